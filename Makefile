@@ -1,0 +1,30 @@
+# The two everyday commands: `make run` and `make test`.
+PRESET ?= default
+JOBS ?= $(shell nproc)
+BUILD := build/$(PRESET)
+
+.PHONY: deps configure build run test bench asan clean
+
+deps:
+	./scripts/install-deps.sh
+
+configure: deps
+	cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	./scripts/run-local.sh $(BUILD)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	./scripts/run-bench.sh $(BUILD)
+
+asan:
+	$(MAKE) test PRESET=asan
+
+clean:
+	rm -rf build

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/MainThreadQueue.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+class SceneManager;
+
+// The points of a frame where engine modules (input, physics, routines, tweens, animation) run.
+enum class FramePhase {
+    Input,       // after scene loads, before the fixed steps
+    FixedStep,   // after every FixedUpdate pass: physics sync and trigger callbacks
+    Routines,    // after Update
+    Tweens,      // after routines
+    Animation,   // after tweens, before LateUpdate
+    EndOfFrame,  // after LateUpdate, before deferred destroys
+};
+
+// Base of an engine module; created on first use through Engine::Module<T>().
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+};
+
+// One engine instance: time, scenes, the main-thread queue, the behaviour lists and modules.
+// Runs one frame per Tick in a fixed order.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of dt real seconds (clamped to maximumDeltaTime).
+    void Tick(float dt);
+
+    TimeState& time() { return time_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+    SceneManager& scenes() { return *scenes_; }
+
+    template <class T>
+    T& Module() {
+        auto it = modules_.find(typeid(T));
+        if (it != modules_.end())
+            return static_cast<T&>(*it->second);
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        modules_.emplace(typeid(T), std::move(module));
+        moduleOrder_.push_back(typeid(T));
+        return ref;
+    }
+    template <class T>
+    T* FindModule() {
+        auto it = modules_.find(typeid(T));
+        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    using Hook = std::function<void()>;
+    void AddPhaseHook(FramePhase phase, Hook hook);
+    using BehaviourHook = std::function<void(Behaviour&)>;
+    // Called whenever a behaviour is disabled or torn down (routines stop there).
+    void AddBehaviourDisabledHook(BehaviourHook hook);
+
+    // Deferred destroy at the end of the frame, after delay seconds of scaled time.
+    void Destroy(Object* object, float delay = 0);
+    void DestroyImmediate(Object* object);
+
+    // While a build runs, new components wait to wake until the outermost build ends.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+
+    void SetApplicationPaused(bool paused);
+    // Sends OnApplicationQuit to every live behaviour and marks the engine as quitting.
+    void Quit();
+    bool IsQuitting() const { return quitting_; }
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void RequestStart(Behaviour& behaviour);
+    void NotifyDisabled(Behaviour& behaviour);
+    void NoteBuilt(GameObject& object);
+
+    void RunHooks(FramePhase phase);
+    void RunFixedSteps();
+    void RunStarts();
+    template <class F>
+    void ForEachBehaviour(F&& f);
+    void CompactBehaviours();
+    void RunDestroys();
+
+    TimeState time_;
+    MainThreadQueue mainThread_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+    std::vector<std::type_index> moduleOrder_;
+    std::unordered_map<int, std::vector<Hook>> hooks_;
+    std::vector<BehaviourHook> disabledHooks_;
+
+    std::vector<Behaviour*> behaviours_;
+    std::size_t removedBehaviours_ = 0;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+
+    struct PendingDestroy {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<PendingDestroy> destroys_;
+
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> built_;
+    bool quitting_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Shorthands for the current engine.
+inline void Destroy(Object* object, float delay = 0) {
+    Engine::Current().Destroy(object, delay);
+}
+inline void DestroyImmediate(Object* object) {
+    Engine::Current().DestroyImmediate(object);
+}
+
+// Suspends waking for the lifetime of the scope.
+class BuildScope {
+public:
+    BuildScope() { Engine::Current().BeginBuild(); }
+    ~BuildScope() { Engine::Current().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace engine::testing {
+
+// A fresh engine per test with a fixed step, an empty active scene and the log captured.
+class TestWorld {
+public:
+    explicit TestWorld(float step = 1.0f / 60.0f);
+
+    Engine& engine() { return engine_; }
+    Scene& scene() { return *scene_; }
+    LogCapture& log() { return log_; }
+
+    // One frame of the fixed step.
+    void Frame() { engine_.Tick(step_); }
+    // Frames of the fixed step until at least the given seconds have passed.
+    void Step(double seconds);
+    void Frames(int count);
+
+    GameObject& Create(std::string name = "GameObject", GameObject* parent = nullptr) {
+        return GameObject::Create(std::move(name), parent);
+    }
+
+private:
+    LogCapture log_;
+    Engine engine_;
+    Scene* scene_ = nullptr;
+    float step_;
+};
+
+}  // namespace engine::testing
