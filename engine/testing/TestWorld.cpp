@@ -6,10 +6,15 @@ namespace engine::testing {
 
 TestWorld::TestWorld(float step) : step_(step) {
     Log::SetConsoleEnabled(false);
+    PlayerPrefs::Use(&prefs_);
     engine_.scenes().Register("TestScene", 0, nullptr);
     engine_.scenes().LoadScene("TestScene");
     engine_.scenes().Process();
     scene_ = engine_.scenes().GetSceneByName("TestScene");
+}
+
+TestWorld::~TestWorld() {
+    PlayerPrefs::Use(nullptr);
 }
 
 void TestWorld::Step(double seconds) {

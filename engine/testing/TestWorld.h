@@ -5,19 +5,25 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/testing/FakeClock.h"
 
 namespace engine::testing {
 
-// A fresh engine per test with a fixed step, an empty active scene and the log captured.
+// A fresh engine per test with a fixed step, an empty active scene, the log captured, a fake
+// clock and in-memory preferences.
 class TestWorld {
 public:
     explicit TestWorld(float step = 1.0f / 60.0f);
+    ~TestWorld();
 
     Engine& engine() { return engine_; }
     Scene& scene() { return *scene_; }
     LogCapture& log() { return log_; }
+    FakeClock& clock() { return clock_; }
+    Preferences& prefs() { return prefs_; }
 
     // One frame of the fixed step.
     void Frame() { engine_.Tick(step_); }
@@ -31,6 +37,8 @@ public:
 
 private:
     LogCapture log_;
+    FakeClock clock_;
+    Preferences prefs_;
     Engine engine_;
     Scene* scene_ = nullptr;
     float step_;

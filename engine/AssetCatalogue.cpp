@@ -1,0 +1,105 @@
+#include "engine/AssetCatalogue.h"
+
+#include <unistd.h>
+#include <fstream>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+AssetCatalogue::AssetCatalogue(Engine& engine)
+    : engine_(engine), contentFolder_(FindContentFolder()) {}
+
+void AssetCatalogue::RegisterPrefab(const std::string& key, Prefab prefab) {
+    entries_[key] = Entry{std::make_shared<const Prefab>(std::move(prefab)), std::nullopt, nullptr};
+}
+
+void AssetCatalogue::RegisterDataFile(const std::string& key, std::filesystem::path relativePath) {
+    entries_[key] = Entry{nullptr, std::move(relativePath), nullptr};
+}
+
+void AssetCatalogue::RegisterData(const std::string& key, nlohmann::json value) {
+    entries_[key] =
+        Entry{nullptr, std::nullopt, std::make_shared<const nlohmann::json>(std::move(value))};
+}
+
+void AssetCatalogue::InitializeAsync(std::function<void(bool)> done) {
+    engine_.mainThread().Enqueue([this, done = std::move(done)] {
+        bool ok = !initializeFails_;
+        initialized_ = ok;
+        if (!ok)
+            Log::Error("Asset catalogue initialisation failed");
+        if (done)
+            done(ok);
+    });
+}
+
+void AssetCatalogue::LoadAsync(const std::string& key,
+                               std::function<void(std::optional<Asset>)> done) {
+    engine_.mainThread().Enqueue([this, key, done = std::move(done)] {
+        auto asset = Load(key);
+        if (done)
+            done(std::move(asset));
+    });
+}
+
+std::optional<Asset> AssetCatalogue::Load(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Log::Error("Asset not found for key: " + key);
+        return std::nullopt;
+    }
+    Entry& entry = it->second;
+    if (entry.path && !entry.data) {
+        std::filesystem::path file = contentFolder_ / *entry.path;
+        std::ifstream in(file);
+        if (!in) {
+            Log::Error("Asset file missing for key " + key + ": " + file.string());
+            return std::nullopt;
+        }
+        try {
+            entry.data = std::make_shared<const nlohmann::json>(nlohmann::json::parse(in));
+        } catch (const nlohmann::json::exception& e) {
+            Log::Error("Asset file unreadable for key " + key + ": " + e.what());
+            return std::nullopt;
+        }
+    }
+    return Asset{key, entry.data, entry.prefab};
+}
+
+GameObject* AssetCatalogue::InstantiateByKey(const std::string& key, Transform* parent) {
+    auto asset = Load(key);
+    if (!asset)
+        return nullptr;
+    if (!asset->prefab) {
+        Log::Error("Asset is not a prefab: " + key);
+        return nullptr;
+    }
+    return &Instantiate(*asset->prefab, parent);
+}
+
+std::filesystem::path AssetCatalogue::FindContentFolder() {
+    auto search = [](std::filesystem::path from) -> std::filesystem::path {
+        for (; !from.empty(); from = from.parent_path()) {
+            if (std::filesystem::is_directory(from / "content" / "data"))
+                return from / "content";
+            if (from == from.parent_path())
+                break;
+        }
+        return {};
+    };
+    std::error_code ec;
+    if (auto found = search(std::filesystem::current_path(ec)); !found.empty())
+        return found;
+    char exe[4096];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    if (n > 0) {
+        exe[n] = '\0';
+        if (auto found = search(std::filesystem::path(exe).parent_path()); !found.empty())
+            return found;
+    }
+    return "content";
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Prefab.h"
+
+namespace engine {
+
+// A loaded asset: a data asset (JSON) or a prefab, by key.
+struct Asset {
+    std::string key;
+    std::shared_ptr<const nlohmann::json> data;
+    std::shared_ptr<const Prefab> prefab;
+};
+
+// The catalogue of assets by key: prefab builders registered by content, and data assets read
+// from JSON files under the content folder. Initialising and loading complete on a later frame.
+class AssetCatalogue : public EngineModule {
+public:
+    explicit AssetCatalogue(Engine& engine);
+
+    void RegisterPrefab(const std::string& key, Prefab prefab);
+    // A data asset read from <content folder>/<relative path> when loaded.
+    void RegisterDataFile(const std::string& key, std::filesystem::path relativePath);
+    // A data asset given in memory (tests, generated content).
+    void RegisterData(const std::string& key, nlohmann::json value);
+    void SetContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
+    const std::filesystem::path& contentFolder() const { return contentFolder_; }
+    // Makes the next initialisation fail (tests of the start-up path).
+    void SetInitializeFails(bool fails) { initializeFails_ = fails; }
+
+    bool IsInitialized() const { return initialized_; }
+    void InitializeAsync(std::function<void(bool ok)> done);
+    // Loads by key on a later frame; an unknown key or a bad file gives none and an error line.
+    void LoadAsync(const std::string& key, std::function<void(std::optional<Asset>)> done);
+    // Loads at once; avoid on the main path.
+    std::optional<Asset> Load(const std::string& key);
+    // Instantiates a registered prefab; null (and an error line) for an unknown key.
+    GameObject* InstantiateByKey(const std::string& key, Transform* parent = nullptr);
+
+    // Searches upwards from the working directory and the executable for a "content" folder.
+    static std::filesystem::path FindContentFolder();
+
+private:
+    struct Entry {
+        std::shared_ptr<const Prefab> prefab;
+        std::optional<std::filesystem::path> path;
+        std::shared_ptr<const nlohmann::json> data;
+    };
+
+    Engine& engine_;
+    std::map<std::string, Entry> entries_;
+    std::filesystem::path contentFolder_;
+    bool initialized_ = false;
+    bool initializeFails_ = false;
+};
+
+}  // namespace engine
