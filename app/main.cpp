@@ -1,0 +1,55 @@
+// The game client: boots the initializing scene and runs the frame loop.
+#include <csignal>
+#include <filesystem>
+
+#include "app/AppSettings.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void OnSignal(int) { stopRequested = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    Glimmets::AppSettings settings;
+    if (auto exitCode = Glimmets::ParseAppSettings(argc, argv, settings)) return *exitCode;
+
+    if (!settings.dataDir.empty()) engine::Application::SetDataFolder(settings.dataDir);
+    const auto& dataFolder = engine::Application::DataFolder();
+    if (!settings.logFile.empty() && !engine::Log::AddFile(settings.logFile)) {
+        engine::Log::Error("Cannot open the log file " + settings.logFile);
+        return 1;
+    }
+    if (settings.seed) engine::Random::InitState(*settings.seed);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::Preferences prefs(dataFolder / "prefs.json");
+    prefs.Load();
+    engine::PlayerPrefs::Use(&prefs);
+
+    int exitCode = 0;
+    {
+        engine::Engine engine;
+        engine.scenes().Register("InitializingScene", 0, nullptr);
+        engine.scenes().LoadScene("InitializingScene");
+        engine::Log::Info("glimmets starting, data folder " + dataFolder.string());
+
+        engine::FrameLoopSettings loop;
+        loop.framesPerSecond = engine::Application::targetFrameRate();
+        loop.paced = !settings.fast;
+        loop.runSeconds = settings.runSeconds;
+        long frames = engine::RunFrameLoop(engine, loop, [] { return stopRequested != 0; });
+        engine.Quit();
+        engine::Log::Info("glimmets stopping after " + std::to_string(frames) + " frames");
+    }
+    if (!prefs.Save()) exitCode = 1;
+    engine::PlayerPrefs::Use(nullptr);
+    return exitCode;
+}
