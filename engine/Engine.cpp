@@ -109,12 +109,12 @@ void Engine::RunStarts() {
 }
 
 template <class F>
-void Engine::ForEachBehaviour(F&& f) {
+void Engine::ForEachBehaviour(F&& f, bool startedOnly) {
     // Behaviours added during the pass run from the next pass; removed ones leave a null slot.
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_)
+        if (b && (b->started_ || !startedOnly))
             f(*b);
     }
     CompactBehaviours();
@@ -231,14 +231,14 @@ void Engine::RunDestroys() {
 }
 
 void Engine::SetApplicationPaused(bool paused) {
-    ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+    ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); }, false);
 }
 
 void Engine::Quit() {
     if (quitting_)
         return;
     quitting_ = true;
-    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); }, false);
 }
 
 }  // namespace engine

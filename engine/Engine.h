@@ -103,7 +103,7 @@ private:
     void RunFixedSteps();
     void RunStarts();
     template <class F>
-    void ForEachBehaviour(F&& f);
+    void ForEachBehaviour(F&& f, bool startedOnly = true);
     void CompactBehaviours();
     void RunDestroys();
 
