@@ -3,10 +3,12 @@
 #include <cstddef>
 
 #include "engine/Component.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
 
 class Collider;
+class Routine;
 
 // A component with per-frame hooks; the engine calls them while it is active and enabled.
 class Behaviour : public Component {
@@ -24,6 +26,13 @@ public:
     virtual void OnApplicationQuit() {}
 
     bool HasStarted() const { return started_; }
+
+    // Runs the routine up to its first suspension, then resumes it from the frame loop after
+    // Update until it ends, is stopped, or this behaviour is disabled or destroyed. Not started
+    // (a warning, an empty handle) while the behaviour is inactive or disabled.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 protected:
     void OnEnableInternal() override;

@@ -70,8 +70,8 @@ bool Preferences::Save() const {
     nlohmann::json json = nlohmann::json::object();
     {
         std::lock_guard lock(mutex_);
-        for (const auto& [key, value] : values_)
-            std::visit([&](const auto& v) { json[key] = v; }, value);
+        for (const auto& entry : values_)
+            std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
     }
     std::filesystem::path temp = *file_;
     temp += ".tmp";

@@ -63,10 +63,13 @@ void ServiceLocator::Resolve() {
         return std::any_of(services_.begin(), services_.end(),
                            [&](const auto& e) { return e.second == s; });
     };
-    for (auto& [key, service] : fresh)
+    for (auto& entry : fresh) {
+        Service* service = entry.second;
         if (alive(service))
             Guarded(*service, "Init", [&] { service->Init(); });
-    for (auto& [key, service] : fresh) {
+    }
+    for (auto& entry : fresh) {
+        Service* service = entry.second;
         if (!alive(service))
             continue;
         if (service->HasDependency())
