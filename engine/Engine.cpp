@@ -37,7 +37,7 @@ bool Engine::HasCurrent() {
 }
 
 void Engine::AddPhaseHook(FramePhase phase, Hook hook) {
-    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+    hooks_[static_cast<std::size_t>(phase)].push_back(std::move(hook));
 }
 
 void Engine::AddBehaviourDisabledHook(BehaviourHook hook) {
@@ -45,11 +45,8 @@ void Engine::AddBehaviourDisabledHook(BehaviourHook hook) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    auto it = hooks_.find(static_cast<int>(phase));
-    if (it == hooks_.end())
-        return;
-    for (std::size_t i = 0; i < it->second.size(); ++i)
-        it->second[i]();
+    auto& hooks = hooks_[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
 void Engine::Tick(float dt) {

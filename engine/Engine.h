@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -25,6 +27,7 @@ enum class FramePhase {
     Animation,   // after tweens, before LateUpdate
     EndOfFrame,  // after LateUpdate, before deferred destroys
 };
+inline constexpr std::size_t kFramePhaseCount = 6;
 
 // Base of an engine module; created on first use through Engine::Module<T>().
 class EngineModule {
@@ -112,8 +115,10 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::vector<std::type_index> moduleOrder_;
-    std::unordered_map<int, std::vector<Hook>> hooks_;
-    std::vector<BehaviourHook> disabledHooks_;
+    // A deque per phase: hooks added while a phase runs (a module created on first use) neither
+    // move the running hook nor get skipped.
+    std::array<std::deque<Hook>, kFramePhaseCount> hooks_;
+    std::deque<BehaviourHook> disabledHooks_;
 
     std::vector<Behaviour*> behaviours_;
     std::size_t removedBehaviours_ = 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioSource;
+
+// One start of a sound: the clip, the source's object, the volume it started at and whether it
+// was a one-shot.
+struct AudioPlay {
+    std::string clip;
+    std::string source;
+    float volume = 1;
+    bool oneShot = false;
+};
+
+// The sound clips by name, the list of sounds started (tests read it), and the sources it
+// advances at the end of every frame with the unscaled frame time.
+class AudioSystem : public EngineModule {
+public:
+    explicit AudioSystem(Engine& engine);
+
+    // Adds or replaces a clip; one without a name or a positive length is refused with a
+    // warning.
+    void AddClip(AudioClip clip);
+    std::optional<AudioClip> FindClip(const std::string& name) const;
+
+    const std::vector<AudioPlay>& plays() const { return plays_; }
+    void ClearPlays() { plays_.clear(); }
+    void Record(AudioPlay play) { plays_.push_back(std::move(play)); }
+
+    void Add(AudioSource& source);
+    void Remove(AudioSource& source);
+
+private:
+    void Update();
+
+    Engine& engine_;
+    std::map<std::string, AudioClip> clips_;
+    std::vector<AudioPlay> plays_;
+    std::vector<AudioSource*> sources_;
+};
+
+}  // namespace engine
