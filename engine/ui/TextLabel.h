@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A rich-text label: the text is kept as given, markup included.
+class TextLabel : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+
+private:
+    std::string text_;
+    float fontSize_ = 36.0f;
+};
+
+}  // namespace engine
