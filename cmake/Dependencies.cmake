@@ -20,10 +20,15 @@ find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 add_library(glimmets_tweeny INTERFACE)
 target_include_directories(glimmets_tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
 
+# Debian's cpp-httplib is a compiled library built with TLS, zlib and brotli support; every file
+# that includes its header must see the same switches, or its classes differ from the library's.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
 add_library(glimmets_httplib INTERFACE)
 target_include_directories(glimmets_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(glimmets_httplib INTERFACE Threads::Threads)
+target_compile_definitions(glimmets_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT
+                                                      CPPHTTPLIB_BROTLI_SUPPORT)
+target_link_libraries(glimmets_httplib INTERFACE ${HTTPLIB_LIBRARY} OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
 
 add_library(glimmets_bullet INTERFACE)
 target_include_directories(glimmets_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
