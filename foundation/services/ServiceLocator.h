@@ -30,6 +30,11 @@ public:
             return nullptr;
         return CastOrLog<T>(it->second, it->first);
     }
+    // The service registered under a class name, whatever its C++ type; null when absent.
+    Service* Find(const std::string& className, const std::string& contextName = "") const {
+        auto it = services_.find(className + "_" + contextName);
+        return it == services_.end() ? nullptr : it->second;
+    }
     template <class T>
     bool TryGet(T*& out, const std::string& contextName = "") const {
         out = Get<T>(contextName);
