@@ -1,0 +1,7 @@
+#include "online/analytics/AnalyticsService.h"
+
+namespace Glimmets {
+
+void AnalyticsService::LogEvent(AnalyticsLog) {}
+
+}  // namespace Glimmets
