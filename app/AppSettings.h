@@ -14,6 +14,7 @@ struct AppSettings {
     double runSeconds = -1;
     std::optional<std::uint32_t> seed;
     std::string logFile;
+    std::string inputScript;
 };
 
 // Parses the command line. Returns the exit code to stop with (help, bad options), or none to run.

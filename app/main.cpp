@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AppSettings.h"
+#include "content/scenes/SceneRegistry.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
@@ -10,23 +11,29 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
+#include "engine/input/InputSystem.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
-void OnSignal(int) { stopRequested = 1; }
+void OnSignal(int) {
+    stopRequested = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     Glimmets::AppSettings settings;
-    if (auto exitCode = Glimmets::ParseAppSettings(argc, argv, settings)) return *exitCode;
+    if (auto exitCode = Glimmets::ParseAppSettings(argc, argv, settings))
+        return *exitCode;
 
-    if (!settings.dataDir.empty()) engine::Application::SetDataFolder(settings.dataDir);
+    if (!settings.dataDir.empty())
+        engine::Application::SetDataFolder(settings.dataDir);
     const auto& dataFolder = engine::Application::DataFolder();
     if (!settings.logFile.empty() && !engine::Log::AddFile(settings.logFile)) {
         engine::Log::Error("Cannot open the log file " + settings.logFile);
         return 1;
     }
-    if (settings.seed) engine::Random::InitState(*settings.seed);
+    if (settings.seed)
+        engine::Random::InitState(*settings.seed);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -37,7 +44,10 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         engine::Engine engine;
-        engine.scenes().Register("InitializingScene", 0, nullptr);
+        Glimmets::Content::RegisterScenes(engine);
+        if (!settings.inputScript.empty() &&
+            !engine.Module<engine::InputSystem>().PlayFile(settings.inputScript))
+            return 1;
         engine.scenes().LoadScene("InitializingScene");
         engine::Log::Info("glimmets starting, data folder " + dataFolder.string());
 
@@ -49,7 +59,8 @@ int main(int argc, char** argv) {
         engine.Quit();
         engine::Log::Info("glimmets stopping after " + std::to_string(frames) + " frames");
     }
-    if (!prefs.Save()) exitCode = 1;
+    if (!prefs.Save())
+        exitCode = 1;
     engine::PlayerPrefs::Use(nullptr);
     return exitCode;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace Glimmets::Content {
+
+// The start-up scene: the service locator first, then the foundation's services and events, the
+// loading canvas, the popup layer, the start-up camera and the audio mixer.
+void BuildInitializingScene(engine::Scene& scene);
+
+}  // namespace Glimmets::Content

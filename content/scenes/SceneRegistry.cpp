@@ -1,0 +1,23 @@
+#include "content/scenes/SceneRegistry.h"
+
+#include "content/scenes/InitializingSceneBuilder.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "foundation/scenes/SceneTypes.h"
+
+namespace Glimmets::Content {
+
+void RegisterScenes(engine::Engine& engine) {
+    auto& scenes = engine.scenes();
+    scenes.Register("InitializingScene", 0, BuildInitializingScene);
+    int buildIndex = 1;
+    for (int type = 0; type <= static_cast<int>(SceneTypes::TeamMapScene); ++type) {
+        auto sceneType = static_cast<SceneTypes>(type);
+        if (sceneType == SceneTypes::InitializingScene)
+            continue;
+        // The game's other scenes are not built yet: each loads as an empty scene.
+        scenes.Register(SceneName(sceneType), buildIndex++, nullptr);
+    }
+}
+
+}  // namespace Glimmets::Content

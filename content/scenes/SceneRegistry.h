@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Glimmets::Content {
+
+// Registers every scene of the game with the engine's scene manager: the initializing scene
+// (build index 0) and a scene for each other SceneTypes value.
+void RegisterScenes(engine::Engine& engine);
+
+}  // namespace Glimmets::Content
