@@ -18,7 +18,7 @@ namespace Glimmets {
 void LoadingService::Init() {
     loadedSceneIsReadyEvent_ = serviceLocator()->Get<LoadedSceneIsReadyEvent>();
     assetLoaderService_ = serviceLocator()->Get<AssetLoaderService>();
-    SetDependencies({assetLoaderService_});
+    SetDependencies({assetLoaderService_.Get()});
 }
 
 void LoadingService::Begin() {

@@ -64,8 +64,8 @@ private:
     void SetStartupCamera(bool enabled);
     void SetFill(float amount);
 
-    LoadedSceneIsReadyEvent* loadedSceneIsReadyEvent_ = nullptr;
-    AssetLoaderService* assetLoaderService_ = nullptr;
+    engine::Ref<LoadedSceneIsReadyEvent> loadedSceneIsReadyEvent_;
+    engine::Ref<AssetLoaderService> assetLoaderService_;
 };
 
 }  // namespace Glimmets

@@ -24,7 +24,7 @@ void SceneLoadService::Init() {
     loadedSceneIsReadyEvent_ = serviceLocator()->Get<LoadedSceneIsReadyEvent>();
     assetLoaderService_ = serviceLocator()->Get<AssetLoaderService>();
     loadSceneEvent_ = serviceLocator()->Get<LoadSceneEvent>();
-    SetDependencies({loadingService_, assetLoaderService_});
+    SetDependencies({loadingService_.Get(), assetLoaderService_.Get()});
 }
 
 void SceneLoadService::Begin() {
@@ -63,6 +63,11 @@ void SceneLoadService::LoadSceneSync(const SceneLoadEventData& data) {
 }
 
 void SceneLoadService::LoadSceneAsync(SceneLoadEventData data) {
+    if (!loadingService_) {
+        engine::Log::Error("No loading service: scene request for " + SceneName(data.type) +
+                           " dropped");
+        return;
+    }
     requests_.push_back(std::move(data));
     if (!processing_)
         StartRoutine(ProcessRequests());

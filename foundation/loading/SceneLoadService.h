@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ref.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -39,10 +41,10 @@ private:
     engine::Routine ProcessRequests();
     engine::Routine Unload(engine::Scene* scene);
 
-    LoadingService* loadingService_ = nullptr;
-    LoadedSceneIsReadyEvent* loadedSceneIsReadyEvent_ = nullptr;
-    AssetLoaderService* assetLoaderService_ = nullptr;
-    LoadSceneEvent* loadSceneEvent_ = nullptr;
+    engine::Ref<LoadingService> loadingService_;
+    engine::Ref<LoadedSceneIsReadyEvent> loadedSceneIsReadyEvent_;
+    engine::Ref<AssetLoaderService> assetLoaderService_;
+    engine::Ref<LoadSceneEvent> loadSceneEvent_;
     std::deque<SceneLoadEventData> requests_;
     bool processing_ = false;
 };

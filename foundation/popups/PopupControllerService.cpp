@@ -7,7 +7,7 @@ namespace Glimmets {
 
 void PopupControllerService::Init() {
     popupManager_ = serviceLocator()->Get<PopupManager>();
-    SetDependencies({popupManager_});
+    SetDependencies({popupManager_.Get()});
 }
 
 void PopupControllerService::ShowPopup(std::shared_ptr<BasePopupData> data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ref.h"
+
 #include <memory>
 
 #include "foundation/popups/BasePopupData.h"
@@ -19,7 +21,7 @@ public:
     void HidePopup(const BasePopupData& data);
 
 private:
-    PopupManager* popupManager_ = nullptr;
+    engine::Ref<PopupManager> popupManager_;
 };
 
 }  // namespace Glimmets

@@ -53,10 +53,10 @@ private:
     std::vector<engine::Ref<BasePopup>> activePopups_;
     std::vector<std::shared_ptr<BasePopupData>> loadingPopups_;
     engine::Ref<BasePopup> currentPopup_;
-    BackButtonPressedEvent* backButtonPressedEvent_ = nullptr;
-    PopupShowEvent* popupShowEvent_ = nullptr;
-    PopupHideEvent* popupHideEvent_ = nullptr;
-    AssetLoaderService* assetLoaderService_ = nullptr;
+    engine::Ref<BackButtonPressedEvent> backButtonPressedEvent_;
+    engine::Ref<PopupShowEvent> popupShowEvent_;
+    engine::Ref<PopupHideEvent> popupHideEvent_;
+    engine::Ref<AssetLoaderService> assetLoaderService_;
 };
 
 template <class T>
