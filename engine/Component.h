@@ -61,3 +61,6 @@ private:
 };
 
 }  // namespace engine
+
+// The component look-ups above are defined with the game object.
+#include "engine/GameObject.h"

@@ -4,9 +4,11 @@
 
 namespace engine::testing {
 
-TestWorld::TestWorld(float step) : step_(step) {
+TestWorld::TestWorld(float step, bool withTestScene) : step_(step) {
     Log::SetConsoleEnabled(false);
     PlayerPrefs::Use(&prefs_);
+    if (!withTestScene)
+        return;
     engine_.scenes().Register("TestScene", 0, nullptr);
     engine_.scenes().LoadScene("TestScene");
     engine_.scenes().Process();

@@ -16,10 +16,12 @@ namespace engine::testing {
 // clock and in-memory preferences.
 class TestWorld {
 public:
-    explicit TestWorld(float step = 1.0f / 60.0f);
+    // Without the test scene, the test loads the scenes it needs.
+    explicit TestWorld(float step = 1.0f / 60.0f, bool withTestScene = true);
     ~TestWorld();
 
     Engine& engine() { return engine_; }
+    // The test scene (only when made with it).
     Scene& scene() { return *scene_; }
     LogCapture& log() { return log_; }
     FakeClock& clock() { return clock_; }

@@ -1,0 +1,59 @@
+#include <array>
+
+#include "engine/audio/AudioMixer.h"
+#include "foundation/loading/LoadingService.h"
+#include "foundation/startup/InitialSettingUpdater.h"
+#include "tests/content/StartupFixture.h"
+
+namespace Glimmets {
+namespace {
+
+class StartupTest : public StartupFixture {};
+
+TEST_F(StartupTest, FirstStartWritesTheSettingsAndSwitchesTheMixerOff) {
+    EXPECT_EQ(world.prefs().GetInt("SoundFxSetting", -1), 0);
+    EXPECT_EQ(world.prefs().GetInt("MusicSetting", -1), 0);
+    EXPECT_EQ(world.prefs().GetInt("VibrationSetting", -1), 1);
+    auto mixer = Find("InitializingScene")->GetComponent<InitialSettingUpdater>()->mixer;
+    for (const char* parameter : {"FX", "MenuScenes", "UI", "Planet Background",
+                                  "Interactive Objects", "Glimmets & NPC", "Music"}) {
+        float value = 0;
+        ASSERT_TRUE(mixer->GetFloat(parameter, value));
+        EXPECT_EQ(value, -80.0f) << parameter;
+    }
+}
+
+TEST_F(StartupTest, ServicesAreReadyAndTheSplashStartsTheSignIn) {
+    EXPECT_EQ(locator().GetNotReadyServiceCount(), 0);
+    auto* loading = locator().Get<LoadingService>();
+    EXPECT_TRUE(loading->splashPanel->activeInHierarchy());
+    world.Step(1.9);
+    EXPECT_FALSE(world.log().Contains("Splash ended"));
+    world.Step(0.2);
+    EXPECT_TRUE(world.log().Contains("Splash ended"));
+    // The sign-in service comes with the online services; until then its absence is an error.
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "LocalUserAuthService"));
+}
+
+TEST(StartupSettingsTest, StoredSettingsTurnGroupsOn) {
+    engine::testing::TestWorld world(1.0f / 60.0f, false);
+    world.prefs().SetInt("SoundFxSetting", 1);
+    world.prefs().SetInt("MusicSetting", 0);
+    Content::RegisterScenes(world.engine());
+    world.engine().scenes().LoadScene("InitializingScene");
+    world.Frame();
+    auto* updater = world.engine()
+                        .scenes()
+                        .GetSceneByName("InitializingScene")
+                        ->GetRootGameObjects()[3]
+                        ->GetComponent<InitialSettingUpdater>();
+    ASSERT_NE(updater, nullptr);
+    float fx = -1, music = -1;
+    updater->mixer->GetFloat("FX", fx);
+    updater->mixer->GetFloat("Music", music);
+    EXPECT_EQ(fx, static_cast<float>(updater->volume));
+    EXPECT_EQ(music, -80.0f);
+}
+
+}  // namespace
+}  // namespace Glimmets
