@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/MathTypes.h"
+
+namespace engine {
+
+// A point found on the nav mesh.
+struct NavMeshHit {
+    Vector3 position{0.0f};
+    float distance = 0;  // from the point asked about
+    int mask = 0;        // the area bit of the polygon found
+};
+
+// Queries of the current engine's nav mesh (built from the loaded map).
+class NavMesh {
+public:
+    static constexpr int AllAreas = -1;
+    // Area 0, where agents walk.
+    static constexpr int WalkableArea = 0;
+
+    // The nearest point of the mesh within maxDistance of a point, on the areas of the mask;
+    // none when nothing is that close or no mesh is built. Non-finite input gives none and an
+    // error line.
+    static std::optional<NavMeshHit> SamplePosition(const Vector3& sourcePosition,
+                                                    float maxDistance, int areaMask = AllAreas);
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/testing/TestWorld.h"
+
+namespace engine::testing {
+
+inline std::filesystem::path MapFile(const std::string& name) {
+    return std::filesystem::path(__FILE__).parent_path() / "../../../content/maps" / name;
+}
+
+// A 12 x 12 floor at the origin with the given walls, as a nav mesh surface.
+inline GameObject& BuildFloor(TestWorld& world, std::vector<NavMeshBox> walls = {}) {
+    NavMeshSource source;
+    source.floorSize = {12, 12};
+    source.obstacles = std::move(walls);
+    GameObject& surface = world.Create("surface");
+    surface.AddComponent<NavMeshSurface>(std::move(source));
+    return surface;
+}
+
+}  // namespace engine::testing
