@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Two short headless runs of the client on one fresh data folder: both exit 0, the first writes
+# the settings, the second finds them.
+set -euo pipefail
+client=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+run() { "$client" --headless --fast --run-seconds 5 --data-dir "$data" --log-file "$data/run.log"; }
+
+run > "$data/first.out"
+grep -q "Showing splash" "$data/first.out"
+grep -q "Splash ended" "$data/first.out"
+grep -q '"VibrationSetting": 1' "$data/prefs.json"
+echo '{"VibrationSetting": 0}' > "$data/prefs.json"
+run > "$data/second.out"
+grep -q '"VibrationSetting": 0' "$data/prefs.json"
+grep -q "glimmets stopping" "$data/run.log"
+echo "client runs ok"
