@@ -12,13 +12,8 @@ struct TagLength {
     std::size_t length;
 };
 
-constexpr std::array<TagLength, 7> kLengths{{{"ua", 10},
-                                             {"ui", 36},
-                                             {"uh", 15},
-                                             {"si", 30},
-                                             {"pp", 10},
-                                             {"ch", 10},
-                                             {"cc", 14}}};
+constexpr std::array<TagLength, 7> kLengths{
+    {{"ua", 10}, {"ui", 36}, {"uh", 15}, {"si", 30}, {"pp", 10}, {"ch", 10}, {"cc", 14}}};
 
 class Writer {
 public:
@@ -121,7 +116,9 @@ AnyDatagram ReadFields(std::string_view tag, Reader& in) {
 
 }  // namespace
 
-Bytes Encode(const UdpHello& hello) { return Writer("ua").Int(hello.u).Int(hello.r).Take(); }
+Bytes Encode(const UdpHello& hello) {
+    return Writer("ua").Int(hello.u).Int(hello.r).Take();
+}
 
 Bytes Encode(const UserInfoCommand& info) {
     return Writer("ui")
@@ -154,7 +151,9 @@ Bytes Encode(const SkillInfoCommand& skill) {
         .Take();
 }
 
-Bytes Encode(const PingDatagram& ping) { return Writer("pp").Long(ping.time).Take(); }
+Bytes Encode(const PingDatagram& ping) {
+    return Writer("pp").Long(ping.time).Take();
+}
 
 Bytes Encode(const HostClaimDatagram& claim) {
     return Writer("ch").Int(claim.u).Int(claim.r).Take();
@@ -195,7 +194,8 @@ Decoded Decode(std::span<const std::uint8_t> bytes) {
         return {std::nullopt, "\"" + std::string(tag) + "\" datagram with a non-finite float"};
     if (const auto* skill = std::get_if<SkillInfoCommand>(&datagram);
         skill && (skill->skillIndex < 0 || skill->skillIndex >= kSkillCount)) {
-        return {std::nullopt, "skill index " + std::to_string(skill->skillIndex) + " outside the kit"};
+        return {std::nullopt,
+                "skill index " + std::to_string(skill->skillIndex) + " outside the kit"};
     }
     return {std::move(datagram), {}};
 }

@@ -60,11 +60,10 @@ struct SkillInfoCommand : SocketCommand {
 
     static constexpr auto Fields() {
         using S = SkillInfoCommand;
-        return CommandFields(Json::F("r", &S::r), Json::F("skillIndex", &S::skillIndex),
-                             Json::F("startPosX", &S::startPosX),
-                             Json::F("startPosZ", &S::startPosZ),
-                             Json::F("targetPosX", &S::targetPosX),
-                             Json::F("targetPosZ", &S::targetPosZ));
+        return CommandFields(
+            Json::F("r", &S::r), Json::F("skillIndex", &S::skillIndex),
+            Json::F("startPosX", &S::startPosX), Json::F("startPosZ", &S::startPosZ),
+            Json::F("targetPosX", &S::targetPosX), Json::F("targetPosZ", &S::targetPosZ));
     }
 };
 

@@ -86,14 +86,14 @@ struct UserQuest {
 
     static constexpr auto Fields() {
         using Q = UserQuest;
-        return std::make_tuple(
-            Json::F("UserId", &Q::UserId), Json::F("QuestId", &Q::QuestId),
-            Json::F("Progress1", &Q::Progress1), Json::F("Progress2", &Q::Progress2),
-            Json::F("Value1", &Q::Value1), Json::F("Value2", &Q::Value2),
-            Json::F("TemplateId", &Q::TemplateId), Json::F("Template", &Q::Template),
-            Json::F("SessionId", &Q::SessionId), Json::F("Session", &Q::Session),
-            Json::F("Reward", &Q::Reward), Json::F("CreatedAt", &Q::CreatedAt),
-            Json::F("EndAt", &Q::EndAt));
+        return std::make_tuple(Json::F("UserId", &Q::UserId), Json::F("QuestId", &Q::QuestId),
+                               Json::F("Progress1", &Q::Progress1),
+                               Json::F("Progress2", &Q::Progress2), Json::F("Value1", &Q::Value1),
+                               Json::F("Value2", &Q::Value2), Json::F("TemplateId", &Q::TemplateId),
+                               Json::F("Template", &Q::Template),
+                               Json::F("SessionId", &Q::SessionId), Json::F("Session", &Q::Session),
+                               Json::F("Reward", &Q::Reward), Json::F("CreatedAt", &Q::CreatedAt),
+                               Json::F("EndAt", &Q::EndAt));
     }
 };
 

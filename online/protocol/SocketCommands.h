@@ -39,7 +39,9 @@ struct IdCommand : SocketCommand {
 struct JoinCommand {
     int roomId = 0;
 
-    static constexpr auto Fields() { return std::make_tuple(Json::F("roomId", &JoinCommand::roomId)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Json::F("roomId", &JoinCommand::roomId));
+    }
 };
 
 struct Target {
@@ -255,7 +257,9 @@ struct NewRoundCommand : SocketCommand {
 struct GeneralInfoCommand : SocketCommand {
     std::string msg;
 
-    static constexpr auto Fields() { return CommandFields(Json::F("msg", &GeneralInfoCommand::msg)); }
+    static constexpr auto Fields() {
+        return CommandFields(Json::F("msg", &GeneralInfoCommand::msg));
+    }
 };
 
 struct BattleCompleteMessage {
@@ -276,13 +280,12 @@ struct BattleCompleteResponseMessage {
 
     static constexpr auto Fields() {
         using B = BattleCompleteResponseMessage;
-        return std::make_tuple(Json::F("c", &B::c), Json::F("ExpBase", &B::ExpBase),
-                               Json::F("ExpBaseAfter", &B::ExpBaseAfter),
-                               Json::F("ExpNext", &B::ExpNext),
-                               Json::F("ExpNextAfter", &B::ExpNextAfter),
-                               Json::F("ExpBefore", &B::ExpBefore), Json::F("ExpAfter", &B::ExpAfter),
-                               Json::F("GlimmetsBefore", &B::GlimmetsBefore),
-                               Json::F("GlimmetsAfter", &B::GlimmetsAfter));
+        return std::make_tuple(
+            Json::F("c", &B::c), Json::F("ExpBase", &B::ExpBase),
+            Json::F("ExpBaseAfter", &B::ExpBaseAfter), Json::F("ExpNext", &B::ExpNext),
+            Json::F("ExpNextAfter", &B::ExpNextAfter), Json::F("ExpBefore", &B::ExpBefore),
+            Json::F("ExpAfter", &B::ExpAfter), Json::F("GlimmetsBefore", &B::GlimmetsBefore),
+            Json::F("GlimmetsAfter", &B::GlimmetsAfter));
     }
 };
 

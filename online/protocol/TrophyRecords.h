@@ -38,7 +38,8 @@ struct TrophyItemData {
         using T = TrophyItemData;
         return std::make_tuple(Json::F("id", &T::id), Json::F("code", &T::code),
                                Json::F("name", &T::name), Json::F("description", &T::description),
-                               Json::F("type", &T::type), Json::F("requiredFame", &T::requiredFame));
+                               Json::F("type", &T::type),
+                               Json::F("requiredFame", &T::requiredFame));
     }
 };
 
@@ -51,10 +52,9 @@ struct UserTrophyItemData {
 
     static constexpr auto Fields() {
         using U = UserTrophyItemData;
-        return std::make_tuple(Json::F("userId", &U::userId),
-                               Json::F("trophyItemId", &U::trophyItemId),
-                               Json::F("trophyItem", &U::trophyItem),
-                               Json::F("achievedAt", &U::achievedAt));
+        return std::make_tuple(
+            Json::F("userId", &U::userId), Json::F("trophyItemId", &U::trophyItemId),
+            Json::F("trophyItem", &U::trophyItem), Json::F("achievedAt", &U::achievedAt));
     }
 };
 

@@ -9,7 +9,9 @@ namespace {
 
 using Datagrams::Bytes;
 
-Bytes Hex(std::initializer_list<int> values) { return Bytes(values.begin(), values.end()); }
+Bytes Hex(std::initializer_list<int> values) {
+    return Bytes(values.begin(), values.end());
+}
 
 struct EncodeCase {
     const char* name;
@@ -51,13 +53,13 @@ TEST(DatagramsTest, EncodesEachLayoutToTheByte) {
         {"hello", Datagrams::Encode(UdpHello{7, 258}),
          Hex({0x75, 0x61, 0x07, 0, 0, 0, 0x02, 0x01, 0, 0})},
         {"user info", Datagrams::Encode(SampleUserInfo()),
-         Hex({'u', 'i', 0x01, 0xCA, 0x9A, 0x3B, 3, 0, 0, 0, 0, 0, 0xC0, 0x3F, 0, 0, 0,
-              0xC0, 0, 0, 0, 0, 0, 0, 0, 0x3F, 0, 0, 0, 0, 0, 0, 0x80, 0x3F, 0, 1})},
+         Hex({'u', 'i', 0x01, 0xCA, 0x9A, 0x3B, 3, 0, 0, 0, 0, 0, 0xC0, 0x3F, 0, 0, 0, 0xC0, 0, 0,
+              0,   0,   0,    0,    0,    0x3F, 0, 0, 0, 0, 0, 0, 0x80, 0x3F, 0, 1})},
         {"health", Datagrams::Encode(health),
          Hex({'u', 'h', 3, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0xC8, 0x42, 1})},
         {"skill", Datagrams::Encode(skill),
-         Hex({'s', 'i', 5, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40,
-              0, 0, 0x40, 0x40, 0, 0, 0x80, 0x40})},
+         Hex({'s', 'i',  5,    0, 0, 0, 9,    0, 0, 0,    1,    0, 0, 0,    0,
+              0,   0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0x40, 0x40, 0, 0, 0x80, 0x40})},
         {"ping", Datagrams::Encode(PingDatagram{0x0102030405060708}),
          Hex({'p', 'p', 8, 7, 6, 5, 4, 3, 2, 1})},
         {"host claim", Datagrams::Encode(HostClaimDatagram{-1, 2}),
@@ -67,10 +69,12 @@ TEST(DatagramsTest, EncodesEachLayoutToTheByte) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.encoded, c.expected) << c.name;
-        EXPECT_EQ(c.encoded.size(), Datagrams::MinimumLength(Datagrams::TagOf(c.encoded))) << c.name;
+        EXPECT_EQ(c.encoded.size(), Datagrams::MinimumLength(Datagrams::TagOf(c.encoded)))
+            << c.name;
         auto decoded = Datagrams::Decode(c.encoded);
         ASSERT_TRUE(decoded.datagram) << c.name << ": " << decoded.error;
-        auto again = std::visit([](const auto& d) { return Datagrams::Encode(d); }, *decoded.datagram);
+        auto again =
+            std::visit([](const auto& d) { return Datagrams::Encode(d); }, *decoded.datagram);
         EXPECT_EQ(again, c.expected) << c.name << " after a round trip";
     }
 }

@@ -120,7 +120,8 @@ TEST(SocketCommandsTest, BackendRecordsOfQuestsTrophiesAndVersionRead) {
              "Session":{"Id":4,"Type":1,"EndAt":"2030-01-02T00:00:00Z"},
              "EndAt":"2030-01-02T00:00:00Z"}])");
     ASSERT_EQ(quests.size(), 1u);
-    EXPECT_EQ(quests[0].Template->Type, static_cast<int>(Quest::QuestTemplateType::PlayXMatchWithXGlimmet));
+    EXPECT_EQ(quests[0].Template->Type,
+              static_cast<int>(Quest::QuestTemplateType::PlayXMatchWithXGlimmet));
     EXPECT_EQ(quests[0].Session->Type, static_cast<int>(Quest::QuestSessionType::Daily));
     EXPECT_EQ(quests[0].EndAt, "2030-01-02T00:00:00Z");
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+namespace devserver {
+
+// The battle server's waits and thresholds, in seconds.
+struct BattleTimings {
+    double fillSeconds = 5;             // from a room's first join until bots fill it
+    std::optional<int> roundSeconds;    // replaces every mode's round time when set
+    double hostSilenceSeconds = 2;      // a host claim is granted once the host is this silent
+    double rivalSilenceSeconds = 5;     // a control claim, once the rival is this silent
+    double presenceSilenceSeconds = 5;  // a member without TCP traffic this long has gone
+    double killRepeatSeconds = 1;       // reports of a death within this are the same death
+    double endedRoomSeconds = 600;      // how long an ended room still answers "ri" and "g"
+};
+
+}  // namespace devserver

@@ -1,0 +1,248 @@
+#include "BattleFixture.h"
+
+namespace devserver {
+namespace {
+
+using Glimmets::GameModeType;
+using Glimmets::StartCommand;
+
+class BattleRoomsTest : public BattleFixture {};
+
+TEST_F(BattleRoomsTest, FillsTheRoomWithBotsAfterTheWaitAndNamesTheFirstHumanHost) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    int room = rooms_.AssignRoom(ann, Mode(GameModeType::Deathmatch), std::nullopt);
+    EXPECT_EQ(rooms_.AssignRoom(bob, Mode(GameModeType::Deathmatch), std::nullopt), room);
+    for (int user : {bob, ann}) {
+        Authorize(user);
+        Join(user, room);
+        Ready(user);
+        EXPECT_EQ(Take(user, "j").size(), 1u);
+        EXPECT_EQ(Take(user, "r").size(), 1u);
+    }
+    Advance(0.5);
+    EXPECT_TRUE(Take(ann, "start").empty()) << "the fill wait is not over";
+    Advance(0.6);
+
+    auto start = TakeOne<StartCommand>(ann, "start");
+    EXPECT_EQ(TakeOne<StartCommand>(bob, "start").users.size(), 6u);
+    EXPECT_EQ(start.host, ann) << "the first human of the participants";
+    EXPECT_EQ(start.users[0].id, ann);
+    EXPECT_EQ(start.roundTime, content_.Mode(7)->battle.roundSeconds);
+    ASSERT_EQ(start.users.size(), 6u);
+    std::set<int> ids;
+    for (const auto& user : start.users) {
+        ids.insert(user.id);
+        ASSERT_TRUE(user.glimmy && user.glimmy->Glimmy && user.glimmy->Glimmy->levelData);
+        EXPECT_TRUE(store_.Creatures().Contains(user.glimmy->Glimmy->id));
+        EXPECT_EQ(user.team, 0);
+        bool human = user.id == ann || user.id == bob;
+        EXPECT_EQ(user.ai, !human);
+        if (!human) {
+            EXPECT_GE(user.id, 1000000000);
+        }
+    }
+    EXPECT_EQ(ids.size(), 6u);
+    EXPECT_EQ(rooms_.AssignRoom(ann, Mode(GameModeType::Deathmatch), std::nullopt), room)
+        << "a user in a running battle gets the same room";
+}
+
+TEST_F(BattleRoomsTest, TeamModesSplitHumansAndBotsIntoTwoEvenTeams) {
+    for (auto mode : {GameModeType::Team, GameModeType::Shootout}) {
+        int ann = NewUser("ann" + std::to_string(Mode(mode))),
+            bob = NewUser("bob" + std::to_string(Mode(mode)));
+        StartBattle(mode, {ann, bob});
+        auto start = TakeOne<StartCommand>(ann, "start");
+        std::map<int, int> perTeam;
+        for (const auto& user : start.users)
+            ++perTeam[user.team];
+        EXPECT_EQ(perTeam[1], 3);
+        EXPECT_EQ(perTeam[2], 3);
+        EXPECT_EQ(start.users[0].team, 1);
+        EXPECT_EQ(start.users[1].team, 2);
+    }
+}
+
+TEST_F(BattleRoomsTest, StartsWithoutMembersThatNeverJoinedOrLostTheirConnection) {
+    int ann = NewUser("ann"), bob = NewUser("bob"), cid = NewUser("cid");
+    int room = rooms_.AssignRoom(ann, Mode(GameModeType::Duel), std::nullopt);
+    ASSERT_EQ(rooms_.AssignRoom(bob, Mode(GameModeType::Duel), std::nullopt), room);
+    Authorize(ann);
+    Join(ann, room);
+    Ready(ann);
+    Advance(1.1);
+    auto start = TakeOne<StartCommand>(ann, "start");
+    EXPECT_EQ(start.users.size(), 2u);
+    EXPECT_TRUE(start.users[1].ai) << "bob never joined; a bot took the place";
+    EXPECT_FALSE(rooms_.RoomOf(bob)) << "bob's place lapsed";
+    EXPECT_NE(rooms_.AssignRoom(cid, Mode(GameModeType::Duel), std::nullopt), room);
+}
+
+TEST_F(BattleRoomsTest, AStartWaitsForEveryConnectedMemberToBeReady) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    int room = rooms_.AssignRoom(ann, Mode(GameModeType::Wanted), std::nullopt);
+    rooms_.AssignRoom(bob, Mode(GameModeType::Wanted), std::nullopt);
+    for (int user : {ann, bob}) {
+        Authorize(user);
+        Join(user, room);
+    }
+    Ready(ann);
+    Advance(5);
+    EXPECT_TRUE(Take(ann, "start").empty());
+    Ready(bob);
+    Advance(0.1);
+    EXPECT_EQ(Take(ann, "start").size(), 1u);
+}
+
+TEST_F(BattleRoomsTest, ADeathReportedByEveryClientIsCountedAndAnnouncedOnce) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    StartBattle(GameModeType::Deathmatch, {ann, bob});
+    int bot = TakeOne<StartCommand>(ann, "start").users[2].id;
+    Take(bob, "start");
+
+    Report(ann, bot, bob);
+    Report(bob, bot, bob);
+    Report(ann, bot, bob);
+    auto kills = Take(ann, "k");
+    ASSERT_EQ(kills.size(), 1u);
+    auto kill = *Glimmets::Json::Parse<Glimmets::KillCommand>(kills[0]);
+    EXPECT_EQ(kill.victim, bot);
+    EXPECT_EQ(kill.killer, bob);
+    EXPECT_EQ(Take(bob, "k").size(), 1u);
+}
+
+TEST_F(BattleRoomsTest, ACharacterSeenAliveAgainCanDieAgain) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    int room = StartBattle(GameModeType::Wanted, {ann, bob});
+    Take(ann, "start");
+    Glimmets::UserInfoCommand alive;
+    alive.u = bob;
+    alive.r = room;
+
+    Report(ann, bob, ann);
+    rooms_.Timings().killRepeatSeconds = 1;
+    Advance(0.5);
+    // A position sent before the death arrives late: still the same death.
+    ASSERT_TRUE(rooms_.RoomOf(bob));
+    Authorize(bob);
+    Route(Address(5001), Glimmets::Datagrams::Encode(Glimmets::UdpHello{bob, room}));
+    Route(Address(5001), Glimmets::Datagrams::Encode(alive));
+    Report(ann, bob, ann);
+    EXPECT_EQ(Take(ann, "k").size(), 1u);
+
+    Advance(1);
+    Route(Address(5001), Glimmets::Datagrams::Encode(alive));
+    Report(ann, bob, 1000000000);
+    auto again = Take(ann, "k");
+    ASSERT_EQ(again.size(), 1u) << "bob revived and died again";
+    EXPECT_NE(again[0].find("\"killer\":1000000000"), std::string::npos);
+}
+
+TEST_F(BattleRoomsTest, PresenceIsAnnouncedWhenAMemberGoesSilentLeavesAndReturns) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    StartBattle(GameModeType::Deathmatch, {ann, bob});
+    rooms_.Timings().presenceSilenceSeconds = 5;
+
+    Advance(3);
+    Say(ann, std::string(R"({"c":"hc"})"));
+    Advance(3);
+    auto away = TakeOne<Glimmets::PresenceInfoCommand>(ann, "pre");
+    EXPECT_EQ(away.u, bob);
+    EXPECT_EQ(away.dir, 0);
+    EXPECT_TRUE(Take(bob, "pre").empty()) << "ann spoke within the wait";
+    Advance(3);
+    EXPECT_TRUE(Take(ann, "pre").empty()) << "announced once";
+
+    Say(bob, std::string(R"({"c":"hc"})"));
+    auto back = TakeOne<Glimmets::PresenceInfoCommand>(ann, "pre");
+    EXPECT_EQ(back.dir, 1);
+    rooms_.OnConnectionLost(bob, now_, out_);
+    EXPECT_EQ(TakeOne<Glimmets::PresenceInfoCommand>(ann, "pre").dir, 0);
+}
+
+TEST_F(BattleRoomsTest, ReconnectInfoRestoresTheBattleAndNothingOnceItIsOver) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    rooms_.Timings().roundSeconds = 10;
+    int room = StartBattle(GameModeType::Duel, {ann, bob});
+    Authorize(ann);
+    Route(Address(5001), Glimmets::Datagrams::Encode(Glimmets::UdpHello{ann, room}));
+    Glimmets::UserInfoCommand where;
+    where.u = ann;
+    where.r = room;
+    where.x = 4;
+    where.y = -2;
+    Route(Address(5001), Glimmets::Datagrams::Encode(where));
+    Glimmets::UserHealthCommand health;
+    health.u = ann;
+    health.r = room;
+    health.hp = 321;
+    Route(Address(5001), Glimmets::Datagrams::Encode(health));
+    Report(ann, bob, ann);
+
+    Say(ann, R"({"id":)" + std::to_string(room) + R"(,"c":"ri","u":0})");
+    auto info = TakeOne<Glimmets::RoomInfoCommand>(ann, "ri");
+    EXPECT_EQ(info.host, ann);
+    ASSERT_TRUE(info.info);
+    ASSERT_EQ(info.info->size(), 1u) << "only characters whose position is known";
+    const auto& entry = info.info->at(0);
+    EXPECT_EQ(entry.score->user->id, ann);
+    EXPECT_EQ(entry.score->kc, 1);
+    EXPECT_EQ(entry.ls->x, 4.0f);
+    EXPECT_EQ(entry.ls->y, -2.0f);
+    EXPECT_EQ(entry.ls->hp, 321.0f);
+
+    Say(ann, std::string(R"({"c":"g","u":0})"));
+    EXPECT_TRUE(Take(ann, "gainV2").empty()) << "the gains come at the end";
+    Advance(10);
+    EXPECT_EQ(Take(ann, "eg").size(), 1u);
+    auto gain = TakeOne<Glimmets::UserGainCommand>(ann, "gainV2");
+    EXPECT_EQ(gain.ur, 1);
+    Say(ann, R"({"id":)" + std::to_string(room) + R"(,"c":"ri","u":0})");
+    EXPECT_FALSE(TakeOne<Glimmets::RoomInfoCommand>(ann, "ri").info);
+    Say(ann, std::string(R"({"c":"g","u":0})"));
+    EXPECT_EQ(TakeOne<Glimmets::UserGainCommand>(ann, "gainV2").af, gain.af);
+}
+
+TEST_F(BattleRoomsTest, BadMessagesAreDroppedWithALogLineAndChangeNothing) {
+    int ann = NewUser("ann"), bob = NewUser("bob"), cid = NewUser("cid");
+    int room = StartBattle(GameModeType::Deathmatch, {ann, bob});
+    int other = rooms_.AssignRoom(cid, Mode(GameModeType::Duel), std::nullopt);
+    out_.messages.clear();
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"{not json", "cannot be read"},
+        {"", "cannot be read"},
+        {"null", "cannot be read"},
+        {R"({"c":5})", "cannot be read"},
+        {R"({"c":"zz","u":0})", "unknown code \"zz\""},
+        {R"({"c":"k","killer":1})", "no victim"},
+        {R"({"c":"k","killer":1,"victim":"x"})", "cannot be read"},
+        {R"({"c":"k","killer":77,"victim":)" + std::to_string(bob) + "}", "not in a running"},
+        {R"({"id":)" + std::to_string(other) + R"(,"c":"j","u":0})", "was not given to it"},
+        {R"({"id":)" + std::to_string(other) + R"(,"c":"ri","u":0})", "is not its room"},
+        {R"({"c":"auth","t":"x"})", "authorised already"},
+    };
+    for (const auto& [text, logged] : cases) {
+        Say(ann, text);
+        EXPECT_TRUE(Logged(logged)) << text;
+    }
+    EXPECT_TRUE(out_.messages.empty());
+    Report(ann, bob, ann);
+    EXPECT_EQ(Take(bob, "k").size(), 1u) << "room " << room << " still works";
+}
+
+TEST_F(BattleRoomsTest, BattleResultsArePostedOnceByParticipantsOfEndedBattles) {
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    rooms_.Timings().roundSeconds = 5;
+    int room = StartBattle(GameModeType::Duel, {ann});
+    EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)), Refused);
+    Advance(5);
+    EXPECT_THROW(rooms_.CheckResult(bob, room, Mode(GameModeType::Duel)), Refused);
+    EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Team)), Refused);
+    EXPECT_THROW(rooms_.CheckResult(ann, room + 1, Mode(GameModeType::Duel)), Refused);
+    EXPECT_NO_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)));
+    rooms_.MarkResultRecorded(ann, room);
+    EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)), Refused);
+}
+
+}  // namespace
+}  // namespace devserver
