@@ -2,6 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/Log.h"
+#include "online/config/RemoteConfig.h"
+#include "online/http/OnlineSettings.h"
+#include "online/http/UrlVersions.h"
+#include "online/transport/SocketConnectionService.h"
+
 namespace Glimmets {
 
 std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings) {
@@ -18,12 +24,41 @@ std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings
     cli.add_option("--input-script", settings.inputScript,
                    "Play the timed touches and keys of this JSON file")
         ->check(CLI::ExistingFile);
+    cli.add_option("--env", settings.environment, "Server environment")
+        ->check(CLI::IsMember({"Local", "QA", "TF", "Prod"}))
+        ->capture_default_str();
+    cli.add_option("--backend-url", settings.backendUrl,
+                   "Base address of the backend for the chosen environment");
+    cli.add_option("--session-key", settings.sessionKey,
+                   "Key of the stored session (32 ASCII characters)");
+    cli.add_option("--session-iv", settings.sessionIv, "IV of the stored session (16 digits)");
+    cli.add_option("--remote-config", settings.remoteConfigFile,
+                   "JSON file of remote-config values")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--udp-port", settings.udpPort, "UDP port of the battle server")
+        ->check(CLI::Range(1, 65535))
+        ->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     return std::nullopt;
+}
+
+bool ApplyOnlineSettings(const AppSettings& settings) {
+    OnlineSettings online = OnlineSettings::Current();
+    online.environment = ParseUrlVersion(settings.environment).value_or(UrlVersions::Local);
+    online.backendUrl = settings.backendUrl;
+    if (!settings.sessionKey.empty())
+        online.sessionKey = settings.sessionKey;
+    if (!settings.sessionIv.empty())
+        online.sessionIv = settings.sessionIv;
+    if (!OnlineSettings::Set(online))
+        return false;
+    RemoteConfig::SetSettings({settings.remoteConfigFile});
+    TransportSettings::Current().udpPort = settings.udpPort;
+    return true;
 }
 
 }  // namespace Glimmets

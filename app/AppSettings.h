@@ -15,9 +15,19 @@ struct AppSettings {
     std::optional<std::uint32_t> seed;
     std::string logFile;
     std::string inputScript;
+    std::string environment = "Local";
+    std::string backendUrl;
+    std::string sessionKey;
+    std::string sessionIv;
+    std::string remoteConfigFile;
+    int udpPort = 6931;
 };
 
 // Parses the command line. Returns the exit code to stop with (help, bad options), or none to run.
 std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings);
+
+// Hands the online, remote-config and transport settings to their owners; false (logged) when
+// one is refused.
+bool ApplyOnlineSettings(const AppSettings& settings);
 
 }  // namespace Glimmets

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     }
     if (settings.seed)
         engine::Random::InitState(*settings.seed);
+    if (!Glimmets::ApplyOnlineSettings(settings))
+        return 2;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "content/online/ConfigServicesContent.h"
+#include "content/online/OnlineServicesContent.h"
+#include "content/online/TransportContent.h"
 #include "content/popups/PopupTemplates.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
@@ -171,6 +174,9 @@ void BuildInitializingScene(engine::Scene& scene) {
     scene.CreateGameObject("SceneLoadService").AddComponent<SceneLoadService>();
     AddLoading(scene, content);
     AddPopups(scene);
+    AddOnlineConfigServices(scene);
+    AddOnlineBackendServices(scene);
+    AddTransport(scene);
 }
 
 }  // namespace Glimmets::Content

@@ -45,6 +45,8 @@ void SceneLoadService::OnDisable() {
 void SceneLoadService::LoadScene(SceneLoadEventData data) {
     if (data.type == SceneTypes::InitializingScene)
         return;
+    engine::Log::Info("Scene request: " + SceneName(data.type) +
+                      (data.skipLoadingScene ? " (without the loading screen)" : ""));
     if (data.skipLoadingScene)
         LoadSceneSync(data);
     else

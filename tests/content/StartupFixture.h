@@ -8,6 +8,8 @@
 #include "engine/testing/TestWorld.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
+#include "online/http/HttpTransportModule.h"
+#include "platform/http/FakeHttpTransport.h"
 
 namespace Glimmets {
 
@@ -15,6 +17,12 @@ namespace Glimmets {
 class StartupFixture : public ::testing::Test {
 protected:
     StartupFixture() : world(1.0f / 60.0f, false) {
+        // No backend answers: every request times out in the fake transport.
+        auto transport = std::make_unique<platform::FakeHttpTransport>(
+            world.engine().mainThread(), [this] { return world.engine().time().unscaledTime; });
+        http = transport.get();
+        world.engine().Module<HttpTransportModule>().Use(std::move(transport));
+        world.engine().AddPhaseHook(engine::FramePhase::Input, [this] { http->Pump(); });
         Content::RegisterScenes(world.engine());
         scenes().LoadScene("InitializingScene");
         // Load, start, then the asset catalogue's initialisation completes a frame later.
@@ -39,6 +47,7 @@ protected:
     }
 
     engine::testing::TestWorld world;
+    platform::FakeHttpTransport* http = nullptr;
 };
 
 }  // namespace Glimmets

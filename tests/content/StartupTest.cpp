@@ -24,15 +24,18 @@ TEST_F(StartupTest, FirstStartWritesTheSettingsAndSwitchesTheMixerOff) {
 }
 
 TEST_F(StartupTest, ServicesAreReadyAndTheSplashStartsTheSignIn) {
-    EXPECT_EQ(locator().GetNotReadyServiceCount(), 0);
+    for (const char* name :
+         {"AssetLoaderService", "LoadingService", "SceneLoadService", "PopupManager"})
+        EXPECT_TRUE(locator().Find(name)->IsReady()) << name;
     auto* loading = locator().Get<LoadingService>();
     EXPECT_TRUE(loading->splashPanel->activeInHierarchy());
     world.Step(1.9);
     EXPECT_FALSE(world.log().Contains("Splash ended"));
     world.Step(0.2);
     EXPECT_TRUE(world.log().Contains("Splash ended"));
-    // The sign-in service comes with the online services; until then its absence is an error.
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "LocalUserAuthService"));
+    // With nothing stored, the sign-in starts with the device account's e-mail check.
+    world.Step(0.5);
+    EXPECT_TRUE(world.log().Contains("Http Request: /v1/user/checkEmail"));
 }
 
 TEST(StartupSettingsTest, StoredSettingsTurnGroupsOn) {

@@ -1,0 +1,212 @@
+#include "content/online/OnlineServicesContent.h"
+
+#include <vector>
+
+#include "engine/AssetCatalogue.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "online/auth/AuthService.h"
+#include "online/auth/CryptographyService.h"
+#include "online/auth/FacebookAuthService.h"
+#include "online/auth/GoogleAuthService.h"
+#include "online/auth/LocalUserAuthService.h"
+#include "online/auth/TermsAndServicesCanvas.h"
+#include "online/auth/UserAuthCanvasService.h"
+#include "online/catalogue/DataAsset.h"
+#include "online/events/OnlineEvents.h"
+#include "online/http/HttpClientService.h"
+#include "online/http/OnlineSettings.h"
+#include "online/quest/QuestService.h"
+#include "online/server/GameServerService.h"
+#include "online/trophy/TrophyRoadService.h"
+#include "online/user/ProfileDataHttpRequestService.h"
+#include "online/user/UserDataService.h"
+#include "online/version/VersionController.h"
+
+namespace Glimmets::Content {
+namespace {
+
+constexpr const char* kTermsCanvas = "TermsAndServicesCanvas";
+constexpr const char* kUpdateRequiredPanel = "UpdateRequiredPanel";
+constexpr const char* kQuestPersistentData = "QuestPersistentData";
+constexpr int kSignInCanvasOrder = 50;
+constexpr int kVersionCanvasOrder = 100;
+
+// One template of the quest content file: its kind and how its card shows it.
+struct QuestTemplateContent {
+    int Type = 0;
+    std::vector<Quest::QuestMainType> MainTypes;
+    std::string Sprite;
+    int ActiveGUI = 0;
+    int ActiveValue = 0;
+
+    static constexpr auto Fields() {
+        using Q = QuestTemplateContent;
+        return std::make_tuple(Json::F("Type", &Q::Type), Json::F("MainTypes", &Q::MainTypes),
+                               Json::F("Sprite", &Q::Sprite), Json::F("ActiveGUI", &Q::ActiveGUI),
+                               Json::F("ActiveValue", &Q::ActiveValue));
+    }
+};
+
+struct QuestContent {
+    std::vector<QuestTemplateContent> templates;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Json::F("templates", &QuestContent::templates));
+    }
+};
+
+template <class T>
+T& Place(engine::Scene& scene, const char* name) {
+    return scene.CreateGameObject(name).AddComponent<T>();
+}
+
+engine::GameObject& AddUi(engine::GameObject& parent, const char* name) {
+    engine::GameObject& child = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Of(child);
+    return child;
+}
+
+template <class T>
+T& AddUi(engine::GameObject& parent, const char* name) {
+    return AddUi(parent, name).AddComponent<T>();
+}
+
+engine::GameObject& AddCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
+    engine::GameObject& object = scene.CreateGameObject(name);
+    engine::RectTransform::Of(object);
+    object.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+    return object;
+}
+
+void BuildTermsCanvas(engine::GameObject& root) {
+    engine::RectTransform::Of(root).SetSizeDelta({1200, 800});
+    root.AddComponent<engine::Image>();
+    AddUi<engine::TextLabel>(root, "Terms")
+        .SetText("By playing you accept the Terms of Service and the Privacy Policy.");
+    auto& checkBox = AddUi<engine::Toggle>(root, "CheckBox");
+    checkBox.SetIsOnWithoutNotify(false);
+    checkBox.gameObject().AddComponent<engine::Image>();
+    auto& accept = AddUi<engine::Button>(root, "AcceptButton");
+    accept.gameObject().AddComponent<engine::Image>();
+    auto& acceptText = AddUi<engine::TextLabel>(accept.gameObject(), "AcceptText");
+    acceptText.SetText("Accept");
+    engine::GameObject& exclamation = AddUi(root, "ExclamationMark");
+    exclamation.AddComponent<engine::Image>();
+    exclamation.SetActive(false);
+    engine::GameObject& loading = AddUi(root, "LoadingCircle");
+    loading.AddComponent<engine::Image>();
+    loading.SetActive(false);
+
+    auto& terms = root.AddComponent<TermsAndServicesCanvas>();
+    terms.acceptButton = accept;
+    terms.checkBox = checkBox;
+    terms.acceptText = acceptText;
+    terms.exclamationMark = exclamation;
+    terms.loadingCircle = loading;
+}
+
+void BuildUpdateRequiredPanel(engine::GameObject& root) {
+    engine::RectTransform::Of(root).SetSizeDelta({1000, 500});
+    root.AddComponent<engine::Image>();
+    AddUi<engine::TextLabel>(root, "Info")
+        .SetText("A new version of Glimmets is available. Please update the game to keep playing.");
+}
+
+void RegisterTemplates(engine::AssetCatalogue& catalogue) {
+    catalogue.RegisterPrefab(kTermsCanvas, {kTermsCanvas, BuildTermsCanvas});
+    catalogue.RegisterPrefab(kUpdateRequiredPanel,
+                             {kUpdateRequiredPanel, BuildUpdateRequiredPanel});
+    catalogue.RegisterDataFile(kQuestPersistentData, "data/quest_templates.json");
+}
+
+Quest::QuestPersistentData ReadQuestPresentation() {
+    Quest::QuestPersistentData data;
+    auto content = ReadDataAsset<QuestContent>(kQuestPersistentData);
+    if (!content)
+        return data;
+    for (const auto& entry : content->templates)
+        data.QuestDatas.push_back({static_cast<Quest::QuestTemplateType>(entry.Type),
+                                   entry.MainTypes, entry.Sprite, entry.ActiveGUI,
+                                   entry.ActiveValue});
+    return data;
+}
+
+void PlaceEvents(engine::Scene& scene) {
+    engine::GameObject& events = scene.CreateGameObject("OnlineEvents");
+    events.AddComponent<LocalAuthDataEvent>();
+    events.AddComponent<OtherUsersProfileDataFetch>();
+    events.AddComponent<SelectedGlimmetChangeSuccessEvent>();
+    events.AddComponent<BattleStartReceivedEvent>();
+}
+
+void PlaceFacade(engine::Scene& scene, engine::AssetCatalogue& catalogue) {
+    engine::GameObject& versionCanvas = AddCanvas(scene, "VersionCanvas", kVersionCanvasOrder);
+    engine::GameObject* panel =
+        catalogue.InstantiateByKey(kUpdateRequiredPanel, &versionCanvas.transform());
+    if (panel)
+        panel->SetActive(false);
+    auto& version = versionCanvas.AddComponent<VersionControl::VersionController>();
+    version._versionData = {"1.0." + std::to_string(engine::Device::buildNumber()),
+                            engine::Device::buildNumber()};
+    version._updateRequiredPanel = panel;
+    Place<GameServerService>(scene, "GameServerService")._versionController = version;
+}
+
+void PlaceSignIn(engine::Scene& scene) {
+    const OnlineSettings& settings = OnlineSettings::Current();
+    auto& cryptography = Place<CryptographyService>(scene, "CryptographyService");
+    cryptography.key = settings.sessionKey;
+    cryptography.iv = settings.sessionIv;
+    Place<AuthService>(scene, "AuthService");
+    Place<LocalUserAuthService>(scene, "LocalUserAuthService");
+
+    engine::GameObject& authCanvas = AddCanvas(scene, "AuthCanvas", kSignInCanvasOrder);
+    engine::GameObject& background = AddUi(authCanvas, "BGPanel");
+    background.AddComponent<engine::Image>();
+    // The service sits beside the canvas, which stays down unless the sign-in needs it.
+    engine::GameObject& canvasHolder = scene.CreateGameObject("UserAuthCanvasService");
+    auto& canvasService = canvasHolder.AddComponent<UserAuthCanvasService>();
+    canvasService.authCanvas = authCanvas;
+    canvasService.BGpanel = background;
+    authCanvas.SetActive(false);
+
+    Place<FacebookAuthService>(scene, "FacebookAuthService");
+    Place<GoogleAuthService>(scene, "GoogleAuthService");
+}
+
+void PlaceUserData(engine::Scene& scene) {
+    auto& userData = Place<UserDataService>(scene, "UserDataService");
+    userData.ProfileService = userData.gameObject().AddComponent<Profile::ProfileService>();
+    userData.CurrencyService = userData.gameObject().AddComponent<Currency::CurrencyService>();
+    userData.ProfileService->_profilePictures._profilePictureArray = {
+        {Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
+    Place<ProfileDataHttpRequestService>(scene, "ProfileDataHttpRequestService");
+    Place<QuestService>(scene, "QuestService")._questPersistentData = ReadQuestPresentation();
+    Place<TrophyRoadService>(scene, "TrophyRoadService");
+}
+
+}  // namespace
+
+void AddOnlineBackendServices(engine::Scene& initializingScene) {
+    auto& catalogue = engine::Engine::Current().Module<engine::AssetCatalogue>();
+    RegisterTemplates(catalogue);
+    // The fields are set before the services wake, as the editor would have them.
+    engine::BuildScope build;
+    PlaceEvents(initializingScene);
+    Place<HttpClientService>(initializingScene, "HttpClientService").urlVersion =
+        OnlineSettings::Current().environment;
+    PlaceFacade(initializingScene, catalogue);
+    PlaceSignIn(initializingScene);
+    PlaceUserData(initializingScene);
+}
+
+}  // namespace Glimmets::Content

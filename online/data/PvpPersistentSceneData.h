@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "online/catalogue/GameModeData.h"
+
+namespace Glimmets {
+
+// The state carried between start-up, lobby, tutorial, waiting room, battle and end-of-battle
+// screen. Main thread, except where the waiting room writes the room id on its receiving thread
+// before it posts the scene request.
+struct PvpPersistentSceneData {
+    // The joined room, posted as the battle result's "bi".
+    static inline int RoomId = 0;
+    // Written by every profile reply and by the lobby's mode selection; none until then.
+    static inline std::optional<GameMode> SelectedMode;
+    static inline std::string SelectedGlimmetAssetCode;
+    static inline std::string BattleId;
+    static inline bool IsClickedTrophyOnGameEndPanel = false;
+    static inline bool IsRematch = false;
+};
+
+}  // namespace Glimmets

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/testing/TestWorld.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/events/FoundationEvents.h"
+#include "foundation/services/ServiceLocator.h"
+#include "online/events/OnlineEvents.h"
+#include "online/transport/MessageFramer.h"
+#include "online/transport/SocketConnectionService.h"
+#include "online/transport/TransportEvents.h"
+#include "online/user/UserDataService.h"
+#include "platform/net/FakeSocketFactory.h"
+#include "platform/net/FakeTcpClient.h"
+#include "platform/net/FakeUdpSocket.h"
+
+namespace Glimmets {
+namespace {
+
+TEST(MessageFramerTest, CutsMessagesOnTabsAcrossReads) {
+    struct Case {
+        std::vector<std::string> reads;
+        std::vector<std::string> messages;
+        std::string pending;
+    };
+    for (const Case& c : {Case{{"A\tB\t"}, {"A", "B"}, ""}, Case{{"A\tB", "C\t"}, {"A", "BC"}, ""},
+                          Case{{"A\t"}, {"A"}, ""}, Case{{"\t\t"}, {"", ""}, ""},
+                          Case{{"A", "B", "\tC"}, {"AB"}, "C"}, Case{{"ü\t"}, {"ü"}, ""}}) {
+        MessageFramer framer;
+        std::vector<std::string> seen;
+        for (const auto& read : c.reads)
+            EXPECT_TRUE(framer.Feed(read, [&](std::string&& m) { seen.push_back(m); }));
+        EXPECT_EQ(seen, c.messages);
+        EXPECT_EQ(framer.pending(), c.pending);
+    }
+}
+
+TEST(MessageFramerTest, AMessageOverOneMebibyteWithoutItsTabIsRefused) {
+    MessageFramer framer;
+    std::string chunk(512 * 1024, 'x');
+    EXPECT_TRUE(framer.Feed(chunk, [](std::string&&) {}));
+    EXPECT_TRUE(framer.Feed(chunk, [](std::string&&) {}));
+    EXPECT_FALSE(framer.Feed("x", [](std::string&&) {}));
+    EXPECT_TRUE(framer.pending().empty());
+}
+
+class TransportTest : public ::testing::Test {
+protected:
+    TransportTest() {
+        TransportSettings::Current().socketFactory = factory;
+        world.Create("locator").AddComponent<ServiceLocator>();
+        engine::BuildScope build;
+        auto& events = world.Create("events");
+        battleStart = &events.AddComponent<BattleStartReceivedEvent>();
+        connected = &events.AddComponent<SocketConnectedEvent>();
+        disconnected = &events.AddComponent<SocketDisconnectedEvent>();
+        events.AddComponent<SocketMessageReceivedEvent>();
+        events.AddComponent<UdpMessageReceivedEvent>();
+        freeze = &events.AddComponent<FreezeBattleEvent>();
+        userData = &world.Create("user").AddComponent<UserDataService>();
+        transport = &world.Create("transport").AddComponent<SocketConnectionService>();
+    }
+    void SetUp() override {
+        userData->userData.userInfoData = UserInfoData{"tok", 3600, "", User{7, "hash"}};
+        ServiceLocator::Instance()->Resolve();
+        connected->Subscribe([this](SocketRoomInfo) { ++connects; });
+        disconnected->Subscribe([this](bool) { ++disconnects; });
+    }
+    ~TransportTest() override { TransportSettings::Current().socketFactory.reset(); }
+
+    // Frames until the condition holds; the fakes deliver on threads of their own.
+    bool Until(const std::function<bool()>& condition) {
+        for (int i = 0; i < 3000; ++i) {
+            if (condition())
+                return true;
+            world.Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    std::shared_ptr<platform::FakeTcpClient> Tcp() {
+        auto clients = factory->TcpClients();
+        return clients.empty() ? nullptr : clients.back();
+    }
+    void StartRoom() {
+        std::size_t before = factory->TcpClients().size();
+        battleStart->Fire(R"({"host":"10.0.0.5","port":"6930","roomId":5})");
+        ASSERT_TRUE(
+            Until([&] { return factory->TcpClients().size() > before && !Tcp()->Sent().empty(); }));
+    }
+    void Authorize(int code = 0) {
+        StartRoom();
+        EXPECT_EQ(Tcp()->Sent().front(), "{\"c\":\"auth\",\"t\":\"tok\"}\t");
+        Tcp()->Deliver(R"({"c":"auth","code":)" + std::to_string(code) + R"(,"message":"nope"})" +
+                       "\t");
+    }
+    // Connected, with the main-thread half of the authorisation done.
+    bool Authorised() {
+        return Until([&] {
+                   return Count("Battle server authorised the connection") == authorisations + 1;
+               }) &&
+               ++authorisations > 0;
+    }
+    int Count(const std::string& line) {
+        int count = 0;
+        for (const auto& entry : world.log().Entries())
+            count += entry.text == line;
+        return count;
+    }
+    int MatchmakingRequests() { return Count("Request MatchMaking"); }
+
+    engine::testing::TestWorld world;
+    std::shared_ptr<platform::FakeSocketFactory> factory =
+        std::make_shared<platform::FakeSocketFactory>();
+    BattleStartReceivedEvent* battleStart = nullptr;
+    SocketConnectedEvent* connected = nullptr;
+    SocketDisconnectedEvent* disconnected = nullptr;
+    FreezeBattleEvent* freeze = nullptr;
+    UserDataService* userData = nullptr;
+    SocketConnectionService* transport = nullptr;
+    std::atomic<int> connects{0};
+    std::atomic<int> disconnects{0};
+    int authorisations = 0;
+};
+
+TEST_F(TransportTest, AcceptedAuthorisationConnectsAndOpensTheSendGate) {
+    EXPECT_FALSE(transport->Send("early"));
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    EXPECT_EQ(connects.load(), 1);
+    EXPECT_EQ(transport->RoomInfo().roomId, 5);
+    EXPECT_TRUE(transport->Send("{\"c\":\"j\"}"));
+    EXPECT_EQ(Tcp()->Sent().back(), "{\"c\":\"j\"}\t");
+    EXPECT_FALSE(world.log().Contains("tok\""));
+}
+
+TEST_F(TransportTest, RefusedAuthorisationClosesAndTellsTheWaitingRoom) {
+    Authorize(3);
+    ASSERT_TRUE(Until([&] { return disconnects.load() == 1; }));
+    EXPECT_EQ(transport->State(), SocketState::Disconnected);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "Authorization Failed, 3, nope"));
+    EXPECT_EQ(connects.load(), 0);
+    EXPECT_TRUE(Tcp()->IsClosed());
+}
+
+TEST_F(TransportTest, AnEmptyTokenNeverStaysConnecting) {
+    userData->userData.userInfoData->token.clear();
+    battleStart->Fire(R"({"host":"10.0.0.5","port":"6930","roomId":5})");
+    ASSERT_TRUE(Until([&] { return disconnects.load() == 1; }));
+    EXPECT_TRUE(world.log().Contains("No token. Should log in first"));
+    EXPECT_TRUE(Tcp()->Sent().empty());
+    EXPECT_EQ(transport->State(), SocketState::Disconnected);
+}
+
+TEST_F(TransportTest, BadBattleStartRepliesAreNotConnected) {
+    for (const char* reply :
+         {R"({"host":"","port":"6930","roomId":1})", R"({"host":"h","port":"0","roomId":1})",
+          R"({"host":"h","port":"70000","roomId":1})", R"({"host":"h","port":"x1"})", "{oops"}) {
+        battleStart->Fire(reply);
+        world.Step(0.3);
+    }
+    EXPECT_TRUE(factory->TcpClients().empty());
+    int refused = 0;
+    for (const auto& entry : world.log().Entries())
+        refused += entry.text.find("no usable server") != std::string::npos;
+    EXPECT_EQ(refused, 5);
+}
+
+TEST_F(TransportTest, TheHelloNamesUserAndRoom) {
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    transport->RoomId = 258;
+    transport->StartListeningUDP();
+    transport->StartListeningUDP();
+    auto sent = factory->UdpSockets().back()->Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{0x75, 0x61, 0x07, 0x00, 0x00, 0x00, 0x02, 0x01,
+                                                  0x00, 0x00}));
+    EXPECT_EQ(sent[1], sent[0]);
+}
+
+TEST_F(TransportTest, SilenceInBattleLosesTheConnectionOnceThenMatchmakingRepeats) {
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    EXPECT_FLOAT_EQ(transport->DisconnectCheckDuration(), 35.5f);
+    freeze->Fire(false);
+    EXPECT_FLOAT_EQ(transport->DisconnectCheckDuration(), 5.0f);
+    Tcp()->Deliver("{\"c\":\"hc\"}\t");
+    Tcp()->WaitDelivered();
+    world.Frame();
+    world.Step(4.8);
+    EXPECT_EQ(transport->State(), SocketState::Connected);
+    world.Step(0.3);
+    EXPECT_EQ(transport->State(), SocketState::Disconnected);
+    EXPECT_EQ(disconnects.load(), 1);
+    int before = MatchmakingRequests();
+    world.Step(2.0);
+    EXPECT_EQ(MatchmakingRequests() - before, 4);
+    EXPECT_EQ(disconnects.load(), 1);
+}
+
+TEST_F(TransportTest, TheWatchdogIsArmedAtAuthorisationAndSurvivesKillAll) {
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    world.Frame();
+    engine::Tweens::KillAll();
+    world.Step(35.0);
+    EXPECT_EQ(transport->State(), SocketState::Connected);
+    world.Step(1.0);
+    EXPECT_EQ(transport->State(), SocketState::Disconnected);
+}
+
+TEST_F(TransportTest, FarewellOnlyWhenConnectedAndALostServerStartsReconnecting) {
+    StartRoom();
+    transport->Disconnect();
+    for (const auto& sent : Tcp()->Sent())
+        EXPECT_EQ(sent.find("bck"), std::string::npos);
+
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    auto first = Tcp();
+    transport->Disconnect();
+    EXPECT_EQ(first->Sent().back(), "{\"c\":\"bck\"}\t");
+    EXPECT_EQ(transport->State(), SocketState::Closed);
+
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    Tcp()->DropConnection("server closed");
+    ASSERT_TRUE(Until([&] { return transport->State() == SocketState::Disconnected; }));
+    EXPECT_EQ(disconnects.load(), 1);
+    world.Step(0.6);
+    EXPECT_GE(MatchmakingRequests(), 1);
+}
+
+}  // namespace
+}  // namespace Glimmets
