@@ -7,8 +7,41 @@
 
 namespace Glimmets {
 
+// The per-skill stats shared by a level's data and the older creature record.
+struct SkillLevelStats {
+    int skill1Atk = 0, skill2Atk = 0, skill3Atk = 0;
+    float skill1Dst = 0, skill2Dst = 0, skill3Dst = 0;
+    float skill1Rds = 0, skill2Rds = 0, skill3Rds = 0;
+    float skill1Cd = 0, skill2Cd = 0, skill3Cd = 0;
+    int skill1Prjctl = 0, skill2Prjctl = 0, skill3Prjctl = 0;
+    int skill1PrjctlPa = 0, skill2PrjctlPa = 0, skill3PrjctlPa = 0;
+    int skill1PrjctlSpd = 0, skill2PrjctlSpd = 0, skill3PrjctlSpd = 0;
+    float skill1AttSpr = 0, skill2AttSpr = 0, skill3AttSpr = 0;
+
+    static constexpr auto Fields() {
+        using S = SkillLevelStats;
+        return std::make_tuple(
+            Json::F("skill1Atk", &S::skill1Atk), Json::F("skill2Atk", &S::skill2Atk),
+            Json::F("skill3Atk", &S::skill3Atk), Json::F("skill1Dst", &S::skill1Dst),
+            Json::F("skill2Dst", &S::skill2Dst), Json::F("skill3Dst", &S::skill3Dst),
+            Json::F("skill1Rds", &S::skill1Rds), Json::F("skill2Rds", &S::skill2Rds),
+            Json::F("skill3Rds", &S::skill3Rds), Json::F("skill1Cd", &S::skill1Cd),
+            Json::F("skill2Cd", &S::skill2Cd), Json::F("skill3Cd", &S::skill3Cd),
+            Json::F("skill1Prjctl", &S::skill1Prjctl), Json::F("skill2Prjctl", &S::skill2Prjctl),
+            Json::F("skill3Prjctl", &S::skill3Prjctl),
+            Json::F("skill1PrjctlPa", &S::skill1PrjctlPa),
+            Json::F("skill2PrjctlPa", &S::skill2PrjctlPa),
+            Json::F("skill3PrjctlPa", &S::skill3PrjctlPa),
+            Json::F("skill1PrjctlSpd", &S::skill1PrjctlSpd),
+            Json::F("skill2PrjctlSpd", &S::skill2PrjctlSpd),
+            Json::F("skill3PrjctlSpd", &S::skill3PrjctlSpd),
+            Json::F("skill1AttSpr", &S::skill1AttSpr), Json::F("skill2AttSpr", &S::skill2AttSpr),
+            Json::F("skill3AttSpr", &S::skill3AttSpr));
+    }
+};
+
 // The stats of a creature at one level.
-struct LevelData {
+struct LevelData : SkillLevelStats {
     int level = 0;
     int expBase = 0;
     int expNext = 0;
@@ -20,14 +53,6 @@ struct LevelData {
     int requiredCoin = 0;
     int nextLevelRequiredDna = 0;
     int nextLevelRequiredCoin = 0;
-    int skill1Atk = 0, skill2Atk = 0, skill3Atk = 0;
-    float skill1Dst = 0, skill2Dst = 0, skill3Dst = 0;
-    float skill1Rds = 0, skill2Rds = 0, skill3Rds = 0;
-    float skill1Cd = 0, skill2Cd = 0, skill3Cd = 0;
-    int skill1Prjctl = 0, skill2Prjctl = 0, skill3Prjctl = 0;
-    int skill1PrjctlPa = 0, skill2PrjctlPa = 0, skill3PrjctlPa = 0;
-    int skill1PrjctlSpd = 0, skill2PrjctlSpd = 0, skill3PrjctlSpd = 0;
-    float skill1AttSpr = 0, skill2AttSpr = 0, skill3AttSpr = 0;
 
     // The mean of the three attack values in integer arithmetic.
     float GetAttackPowerAverage() const {
@@ -36,29 +61,16 @@ struct LevelData {
 
     static constexpr auto Fields() {
         using L = LevelData;
-        return std::make_tuple(
-            Json::F("level", &L::level), Json::F("expBase", &L::expBase),
-            Json::F("expNext", &L::expNext), Json::F("hp", &L::hp), Json::F("speed", &L::speed),
-            Json::F("healPerSec", &L::healPerSec), Json::F("energyCapacity", &L::energyCapacity),
-            Json::F("requiredDna", &L::requiredDna), Json::F("requiredCoin", &L::requiredCoin),
-            Json::F("nextLevelRequiredDna", &L::nextLevelRequiredDna),
-            Json::F("nextLevelRequiredCoin", &L::nextLevelRequiredCoin),
-            Json::F("skill1Atk", &L::skill1Atk), Json::F("skill2Atk", &L::skill2Atk),
-            Json::F("skill3Atk", &L::skill3Atk), Json::F("skill1Dst", &L::skill1Dst),
-            Json::F("skill2Dst", &L::skill2Dst), Json::F("skill3Dst", &L::skill3Dst),
-            Json::F("skill1Rds", &L::skill1Rds), Json::F("skill2Rds", &L::skill2Rds),
-            Json::F("skill3Rds", &L::skill3Rds), Json::F("skill1Cd", &L::skill1Cd),
-            Json::F("skill2Cd", &L::skill2Cd), Json::F("skill3Cd", &L::skill3Cd),
-            Json::F("skill1Prjctl", &L::skill1Prjctl), Json::F("skill2Prjctl", &L::skill2Prjctl),
-            Json::F("skill3Prjctl", &L::skill3Prjctl),
-            Json::F("skill1PrjctlPa", &L::skill1PrjctlPa),
-            Json::F("skill2PrjctlPa", &L::skill2PrjctlPa),
-            Json::F("skill3PrjctlPa", &L::skill3PrjctlPa),
-            Json::F("skill1PrjctlSpd", &L::skill1PrjctlSpd),
-            Json::F("skill2PrjctlSpd", &L::skill2PrjctlSpd),
-            Json::F("skill3PrjctlSpd", &L::skill3PrjctlSpd),
-            Json::F("skill1AttSpr", &L::skill1AttSpr), Json::F("skill2AttSpr", &L::skill2AttSpr),
-            Json::F("skill3AttSpr", &L::skill3AttSpr));
+        return std::tuple_cat(
+            std::make_tuple(Json::F("level", &L::level), Json::F("expBase", &L::expBase),
+                            Json::F("expNext", &L::expNext), Json::F("hp", &L::hp),
+                            Json::F("speed", &L::speed), Json::F("healPerSec", &L::healPerSec),
+                            Json::F("energyCapacity", &L::energyCapacity),
+                            Json::F("requiredDna", &L::requiredDna),
+                            Json::F("requiredCoin", &L::requiredCoin),
+                            Json::F("nextLevelRequiredDna", &L::nextLevelRequiredDna),
+                            Json::F("nextLevelRequiredCoin", &L::nextLevelRequiredCoin)),
+            SkillLevelStats::Fields());
     }
 };
 
@@ -130,43 +142,21 @@ struct InTeamGlimmetData {
 };
 
 // An older form of an owned creature, declared and never filled.
-struct GlimmyNFT {
+struct GlimmyNFT : SkillLevelStats {
     int id = 0;
     std::optional<Glimmets::Glimmy> glimmy;
     int experience = 0, level = 0, evolution = 0, expBase = 0, expNext = 0, hp = 0, speed = 0,
         healPerSec = 0;
-    int skill1Atk = 0, skill2Atk = 0, skill3Atk = 0;
-    float skill1Dst = 0, skill2Dst = 0, skill3Dst = 0;
-    float skill1Rds = 0, skill2Rds = 0, skill3Rds = 0;
-    float skill1Cd = 0, skill2Cd = 0, skill3Cd = 0;
-    int skill1Prjctl = 0, skill2Prjctl = 0, skill3Prjctl = 0;
-    int skill1PrjctlPa = 0, skill2PrjctlPa = 0, skill3PrjctlPa = 0;
-    int skill1PrjctlSpd = 0, skill2PrjctlSpd = 0, skill3PrjctlSpd = 0;
-    float skill1AttSpr = 0, skill2AttSpr = 0, skill3AttSpr = 0;
 
     static constexpr auto Fields() {
         using N = GlimmyNFT;
-        return std::make_tuple(
-            Json::F("id", &N::id), Json::F("glimmy", &N::glimmy),
-            Json::F("experience", &N::experience), Json::F("level", &N::level),
-            Json::F("evolution", &N::evolution), Json::F("expBase", &N::expBase),
-            Json::F("expNext", &N::expNext), Json::F("hp", &N::hp), Json::F("speed", &N::speed),
-            Json::F("healPerSec", &N::healPerSec), Json::F("skill1Atk", &N::skill1Atk),
-            Json::F("skill2Atk", &N::skill2Atk), Json::F("skill3Atk", &N::skill3Atk),
-            Json::F("skill1Dst", &N::skill1Dst), Json::F("skill2Dst", &N::skill2Dst),
-            Json::F("skill3Dst", &N::skill3Dst), Json::F("skill1Rds", &N::skill1Rds),
-            Json::F("skill2Rds", &N::skill2Rds), Json::F("skill3Rds", &N::skill3Rds),
-            Json::F("skill1Cd", &N::skill1Cd), Json::F("skill2Cd", &N::skill2Cd),
-            Json::F("skill3Cd", &N::skill3Cd), Json::F("skill1Prjctl", &N::skill1Prjctl),
-            Json::F("skill2Prjctl", &N::skill2Prjctl), Json::F("skill3Prjctl", &N::skill3Prjctl),
-            Json::F("skill1PrjctlPa", &N::skill1PrjctlPa),
-            Json::F("skill2PrjctlPa", &N::skill2PrjctlPa),
-            Json::F("skill3PrjctlPa", &N::skill3PrjctlPa),
-            Json::F("skill1PrjctlSpd", &N::skill1PrjctlSpd),
-            Json::F("skill2PrjctlSpd", &N::skill2PrjctlSpd),
-            Json::F("skill3PrjctlSpd", &N::skill3PrjctlSpd),
-            Json::F("skill1AttSpr", &N::skill1AttSpr), Json::F("skill2AttSpr", &N::skill2AttSpr),
-            Json::F("skill3AttSpr", &N::skill3AttSpr));
+        return std::tuple_cat(
+            std::make_tuple(Json::F("id", &N::id), Json::F("glimmy", &N::glimmy),
+                            Json::F("experience", &N::experience), Json::F("level", &N::level),
+                            Json::F("evolution", &N::evolution), Json::F("expBase", &N::expBase),
+                            Json::F("expNext", &N::expNext), Json::F("hp", &N::hp),
+                            Json::F("speed", &N::speed), Json::F("healPerSec", &N::healPerSec)),
+            SkillLevelStats::Fields());
     }
 };
 
