@@ -17,6 +17,19 @@ Vector3 Divide(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
+Transform::~Transform() {
+    if (changed_)
+        std::erase(changedList_, this);
+}
+
+std::vector<Transform*> Transform::TakeChanged() {
+    std::vector<Transform*> changed;
+    changed.swap(changedList_);
+    for (Transform* t : changed)
+        t->changed_ = false;
+    return changed;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent_;
     return p ? &p->transform() : nullptr;
@@ -30,6 +43,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(position) : position;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -40,6 +54,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(const Quaternion& q) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+    MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -175,6 +190,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Transform* p = parent();
         localScale_ = p ? Divide(worldScale, p->lossyScale()) : worldScale;
     }
+    MarkChanged();
     self.RefreshActive(self.parent_ ? self.parent_->activeInHierarchy() : true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/math/MathTypes.h"
@@ -10,12 +11,23 @@ namespace engine {
 // Position, rotation and scale relative to the parent, and the hierarchy seen through them.
 class Transform : public Component {
 public:
+    ~Transform() override;
+
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -62,7 +74,21 @@ public:
     // A direct child by name, or a path "a/b/c" of names; null when absent.
     Transform* Find(const std::string& path) const;
 
+    // The transforms whose local pose or parent changed since the last call, each once; the world
+    // pose of everything below them may have changed too. The collision world takes them before
+    // it is queried. Main thread only.
+    static std::vector<Transform*> TakeChanged();
+
 private:
+    void MarkChanged() {
+        if (changed_)
+            return;
+        changed_ = true;
+        changedList_.push_back(this);
+    }
+
+    static inline std::vector<Transform*> changedList_;
+    bool changed_ = false;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};

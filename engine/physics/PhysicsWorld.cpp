@@ -212,7 +212,7 @@ void PhysicsWorld::Add(Collider& collider) {
         return;
     collider.world_ = this;
     collider.worldIndex_ = entries_.size();
-    entries_.push_back({&collider, &collider.transform(), {}, {}, {}, nullptr});
+    entries_.push_back({&collider});
     Place(collider);
 }
 
@@ -239,7 +239,6 @@ void PhysicsWorld::Place(Collider& collider) {
     ColliderShape shape = collider.WorldShape();
     Vector3 position = collider.WorldCenter();
     Quaternion rotation = collider.WorldRotation();
-    Record(entries_[collider.worldIndex_]);
 
     std::string problem = shape.Problem();
     if (problem.empty() && (!Finite(position) || !Finite(rotation)))
@@ -276,45 +275,12 @@ void PhysicsWorld::Leave(Collider& collider) {
     body.inWorld = false;
 }
 
-void PhysicsWorld::Record(Entry& entry) {
-    const Transform& t = *entry.transform;
-    entry.position = t.localPosition();
-    entry.rotation = t.localRotation();
-    entry.scale = t.localScale();
-    entry.parent = t.gameObject().parent();
-    auto& ancestors = entry.collider->body_->ancestors;
-    ancestors.clear();
-    for (const GameObject* a = entry.parent; a; a = a->parent()) {
-        const Transform& at = a->transform();
-        ancestors.push_back({&at, at.localPosition(), at.localRotation(), at.localScale()});
-    }
-}
-
-bool PhysicsWorld::Unchanged(const Entry& entry) const {
-    const Transform& t = *entry.transform;
-    if (t.localPosition() != entry.position || t.localRotation() != entry.rotation ||
-        t.localScale() != entry.scale)
-        return false;
-    const GameObject* parent = t.gameObject().parent();
-    if (parent != entry.parent)
-        return false;
-    // Each ancestor read is the live parent of the one before it.
-    for (const TransformLink& link : entry.collider->body_->ancestors) {
-        if (!parent || &parent->transform() != link.transform)
-            return false;
-        const Transform& at = *link.transform;
-        if (at.localPosition() != link.position || at.localRotation() != link.rotation ||
-            at.localScale() != link.scale)
-            return false;
-        parent = parent->parent();
-    }
-    return parent == nullptr;
-}
-
 void PhysicsWorld::SyncTransforms() {
-    for (const Entry& entry : entries_)
-        if (!Unchanged(entry))
-            Place(*entry.collider);
+    // Only what moved: every collider at or below a changed transform is placed again.
+    for (Transform* changed : Transform::TakeChanged())
+        for (Collider* collider : changed->gameObject().GetComponentsInChildren<Collider>(true))
+            if (collider->world_ == this)
+                Place(*collider);
 }
 
 void PhysicsWorld::FixedStep() {

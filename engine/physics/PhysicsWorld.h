@@ -83,16 +83,9 @@ public:
 private:
     friend class Collider;
 
-    // A registered collider with its own transform's local pose as last brought in; the
-    // ancestors' poses are kept in its body. Kept in one array so the check before every query
-    // reads little memory.
+    // A registered collider.
     struct Entry {
         Collider* collider;
-        const Transform* transform;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-        const GameObject* parent;
     };
 
     void Add(Collider& collider);
@@ -101,8 +94,6 @@ private:
     // error line) while either is unusable.
     void Place(Collider& collider);
     void Leave(Collider& collider);
-    bool Unchanged(const Entry& entry) const;
-    void Record(Entry& entry);
     void UpdateTriggers();
     // The colliders touching a query shape, unordered; none (and an error line) for bad input.
     std::vector<Collider*> Touch(const QueryShape& shape, const QueryFilter& filter,
