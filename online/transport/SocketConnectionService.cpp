@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "online/auth/AuthService.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/events/OnlineEvents.h"
+#include "online/http/RetryPause.h"
 #include "online/protocol/Datagrams.h"
 #include "online/protocol/TransportMessages.h"
 #include "online/server/GameServerService.h"
@@ -122,10 +122,6 @@ void SocketConnectionService::Post(std::function<void(SocketConnectionService&)>
     });
 }
 
-float SocketConnectionService::RetryDelay(int attempt) {
-    return std::min(5.0f, 0.5f * std::pow(2.0f, static_cast<float>(std::min(attempt, 4))));
-}
-
 void SocketConnectionService::RequestMatchMaking() {
     engine::Log::Info("Request MatchMaking");
     if (matchmakingInFlight_) {
@@ -164,11 +160,7 @@ void SocketConnectionService::OnBattleStartReceivedEvent(std::string reply) {
         engine::Log::Error("Battle-start reply names no usable server: " + reply);
         // The reconnect loop asks again by itself; a first request is repeated after a pause.
         if (State() != SocketState::Disconnected)
-            connectDelay_ =
-                engine::Tweens::DelayedCall(
-                    RetryDelay(matchmakingAttempt_++), [this] { RequestMatchMaking(); }, true)
-                    .SetLink(*this)
-                    .SetKillAllExempt();
+            ScheduleRetry(matchmakingAttempt_++, *this, [this] { RequestMatchMaking(); });
         return;
     }
     matchmakingAttempt_ = 0;
@@ -180,10 +172,10 @@ void SocketConnectionService::OnBattleStartReceivedEvent(std::string reply) {
     _isGameLoadingDone = false;
     _disconnectCheckDuration = _disconnectCheckDurationOnGameLoading;
     SocketRoomInfo target = *room;
-    connectDelay_ = engine::Tweens::DelayedCall(
-                        kConnectDelay, [this, target] { Connect(target); }, true)
-                        .SetLink(*this)
-                        .SetKillAllExempt();
+    engine::Tweens::DelayedCall(
+        kConnectDelay, [this, target] { Connect(target); }, true)
+        .SetLink(*this)
+        .SetKillAllExempt();
 }
 
 void SocketConnectionService::Connect(const SocketRoomInfo& room) {
@@ -237,21 +229,15 @@ void SocketConnectionService::ConnectAttempt(SocketRoomInfo room, std::uint64_t 
             return;
         // Retries pause and back off, with the same room.
         Post([room, generation, attempt](SocketConnectionService& service) {
-            service.connectDelay_ =
-                engine::Tweens::DelayedCall(
-                    RetryDelay(attempt),
-                    [&service, room, generation, attempt] {
-                        if (generation != service.generation_ ||
-                            service.State() != SocketState::Disconnected)
-                            return;
-                        service.socketState = SocketState::Connecting;
-                        service.pool_->Post([&service, room, generation, attempt] {
-                            service.ConnectAttempt(room, generation, attempt + 1);
-                        });
-                    },
-                    true)
-                    .SetLink(service)
-                    .SetKillAllExempt();
+            ScheduleRetry(attempt, service, [&service, room, generation, attempt] {
+                if (generation != service.generation_ ||
+                    service.State() != SocketState::Disconnected)
+                    return;
+                service.socketState = SocketState::Connecting;
+                service.pool_->Post([&service, room, generation, attempt] {
+                    service.ConnectAttempt(room, generation, attempt + 1);
+                });
+            });
         });
         return;
     }

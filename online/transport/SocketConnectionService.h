@@ -113,7 +113,6 @@ private:
     void Post(std::function<void(SocketConnectionService&)> action);
     Connection Current() const;
     bool IsCurrent(const Connection& connection) const;
-    static float RetryDelay(int attempt);
 
     engine::Ref<UserDataService> userDataService_;
     engine::Ref<AuthService> authService_;
@@ -143,7 +142,6 @@ private:
     std::chrono::system_clock::time_point _disconnectTime;
     engine::Tween _keepAliveMessageTween;
     engine::Tween _socketReconnectTryTween;
-    engine::Tween connectDelay_;
     std::atomic<bool> isDestroying{false};
 
     // Connect attempts and closes run here, never on the main thread.

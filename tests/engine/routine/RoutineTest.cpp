@@ -11,23 +11,14 @@
 #include "engine/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/engine/routine/Sentinel.h"
 
 namespace engine {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-// Counts live instances: a routine's local shows whether its frame was destroyed.
-class Sentinel {
-public:
-    explicit Sentinel(int* live) : live_(live) { ++*live_; }
-    ~Sentinel() { --*live_; }
-    Sentinel(const Sentinel&) = delete;
-    Sentinel& operator=(const Sentinel&) = delete;
-
-private:
-    int* live_;
-};
+using testing::Sentinel;
 
 class Host : public Behaviour {
 public:

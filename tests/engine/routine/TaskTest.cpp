@@ -10,22 +10,14 @@
 #include "engine/routine/Task.h"
 #include "engine/routine/TaskCompletionSource.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/engine/routine/Sentinel.h"
 
 namespace engine {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class Sentinel {
-public:
-    explicit Sentinel(int* live) : live_(live) { ++*live_; }
-    ~Sentinel() { --*live_; }
-    Sentinel(const Sentinel&) = delete;
-    Sentinel& operator=(const Sentinel&) = delete;
-
-private:
-    int* live_;
-};
+using testing::Sentinel;
 
 Task<int> Answer(Calls* calls) {
     calls->push_back("answer started");

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <spdlog/sinks/null_sink.h>
-
-#include "devserver/DevServer.h"
 #include "engine/Preferences.h"
 #include "online/auth/StoredSession.h"
 #include "online/quest/QuestService.h"
 #include "online/trophy/TrophyRoadService.h"
 #include "online/user/UserDataService.h"
+#include "tests/online/integration/LocalServers.h"
 #include "tests/online/support/BackendWorld.h"
 
 namespace Glimmets {
@@ -23,15 +21,7 @@ using engine::LogLevel;
 // The local backend on free loopback ports, and one client start-up against it.
 class LocalBackendSignInTest : public ::testing::Test {
 protected:
-    LocalBackendSignInTest() {
-        devserver::Settings settings;
-        settings.httpPort = settings.tcpPort = settings.udpPort = 0;
-        settings.seed = 5;
-        settings.logger = std::make_shared<spdlog::logger>(
-            "devserver", std::make_shared<spdlog::sinks::null_sink_mt>());
-        server_ = std::make_unique<devserver::DevServer>(std::move(settings));
-        server_->Start();
-    }
+    LocalBackendSignInTest() { server_ = testing::StartLocalServers(5); }
 
     // Starts the client with the stored session given, up to its first scene request.
     std::unique_ptr<testing::BackendWorld> StartClient(

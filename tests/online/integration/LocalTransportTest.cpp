@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <spdlog/sinks/null_sink.h>
-
 #include <atomic>
 #include <memory>
 
 #include "content/online/TransportContent.h"
-#include "devserver/DevServer.h"
 #include "foundation/events/FoundationEvents.h"
 #include "online/transport/SocketConnectionService.h"
 #include "online/transport/TransportEvents.h"
 #include "online/user/UserDataService.h"
+#include "tests/online/integration/LocalServers.h"
 #include "tests/online/support/BackendWorld.h"
 
 namespace Glimmets {
@@ -22,13 +20,7 @@ using namespace std::chrono_literals;
 class LocalTransportTest : public ::testing::Test {
 protected:
     LocalTransportTest() {
-        devserver::Settings settings;
-        settings.httpPort = settings.tcpPort = settings.udpPort = 0;
-        settings.seed = 9;
-        settings.logger = std::make_shared<spdlog::logger>(
-            "devserver", std::make_shared<spdlog::sinks::null_sink_mt>());
-        server = std::make_unique<devserver::DevServer>(std::move(settings));
-        server->Start();
+        server = testing::StartLocalServers(9);
         TransportSettings::Current().udpPort = server->GetPorts().udp;
 
         client = std::make_unique<testing::BackendWorld>(false);
