@@ -15,7 +15,8 @@ namespace devserver {
 struct ServerState {
     ServerState(Content seedContent, const Settings& settings, spdlog::logger& log)
         : content(std::move(seedContent)),
-          store(content, settings.seed, settings.tokenLifetime),
+          store(content, settings.seed, settings.tokenLifetime,
+                OpenStoreDatabase(settings.dataDirectory)),
           rooms(store, content, settings.seed + 1, log) {
         rooms.Timings() = settings.timings;
     }

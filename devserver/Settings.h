@@ -22,7 +22,8 @@ struct Settings {
     std::uint16_t tcpPort = 6930;
     std::uint16_t udpPort = 6931;
     std::filesystem::path contentDirectory = DefaultContentDirectory();
-    std::optional<Content> content;  // used instead of reading contentDirectory
+    std::optional<Content> content;       // used instead of reading contentDirectory
+    std::filesystem::path dataDirectory;  // holds the backend's database; empty: in memory
     std::uint64_t seed = std::random_device()();
     BattleTimings timings;
     std::chrono::seconds tokenLifetime{24 * 60 * 60};

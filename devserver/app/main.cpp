@@ -2,27 +2,55 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "devserver/DevServer.h"
 #include "devserver/Log.h"
+
+namespace {
+
+// Per user, beside the client's folder: $XDG_DATA_HOME/glimmets-devserver or
+// ~/.local/share/glimmets-devserver.
+std::filesystem::path DefaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "glimmets-devserver";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "glimmets-devserver";
+    return std::filesystem::temp_directory_path() / "glimmets-devserver";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     devserver::Settings settings;
     CLI::App app("Local stand-ins for the backend and the battle server", "glimmets-devserver");
     std::optional<int> roundSeconds;
     std::string logFile;
-    app.add_option("--http-port", settings.httpPort, "backend HTTP port (0 = any free port)");
-    app.add_option("--tcp-port", settings.tcpPort, "battle-server TCP port (0 = any free port)");
-    app.add_option("--udp-port", settings.udpPort, "battle-server UDP port (0 = any free port)");
-    app.add_option("--round-seconds", roundSeconds, "round time of every mode")
+    settings.dataDirectory = DefaultDataDirectory();
+    app.add_option("--http-port", settings.httpPort, "backend HTTP port (0 = any free port)")
+        ->capture_default_str();
+    app.add_option("--tcp-port", settings.tcpPort, "battle-server TCP port (0 = any free port)")
+        ->capture_default_str();
+    app.add_option("--udp-port", settings.udpPort, "battle-server UDP port (0 = any free port)")
+        ->capture_default_str();
+    app.add_option("--round-seconds", roundSeconds,
+                   "round time of every mode (default: each mode's own, from content/data)")
         ->check(CLI::Range(1, 24 * 60 * 60));
     app.add_option("--fill-seconds", settings.timings.fillSeconds,
                    "wait from a room's first join until bots fill it")
-        ->check(CLI::Range(0.0, 3600.0));
-    app.add_option("--seed", settings.seed, "seed of rooms, bots, targets and quests");
-    app.add_option("--log-file", logFile, "also append the log to this file");
+        ->check(CLI::Range(0.0, 3600.0))
+        ->capture_default_str();
+    app.add_option("--seed", settings.seed,
+                   "seed of rooms, bots, targets and quests (default: a random one)");
+    app.add_option("--log-file", logFile,
+                   "also append the log, which goes to standard error, to this file");
+    app.add_option("--data-dir", settings.dataDirectory,
+                   "folder of the backend's database devserver.db, which keeps the accounts "
+                   "and all they own across restarts")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     settings.timings.roundSeconds = roundSeconds;
 

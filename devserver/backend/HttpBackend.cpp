@@ -263,9 +263,7 @@ HttpBackend::Reply HttpBackend::BattleResult(const Call& call) {
     if (battle.userRank == 0 || battle.userRank < -1)
         throw Refused(kBadRequest, "form key \"ur\" must be -1 or a rank from 1");
     state_.rooms.CheckResult(call.userId, battle.roomId, battle.gameMode);
-    auto progress = state_.store.RecordBattleResult(call.userId, battle, call.now);
-    state_.rooms.MarkResultRecorded(call.userId, battle.roomId);
-    return {Json::Serialize(progress)};
+    return {Json::Serialize(state_.store.RecordBattleResult(call.userId, battle, call.now))};
 }
 
 HttpBackend::Reply HttpBackend::Quests(const Call& call) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "devserver/backend/QuestBook.h"
 #include "online/protocol/UserRecords.h"
 
 namespace devserver {
@@ -27,7 +26,7 @@ struct ClaimedTrophy {
     std::string achievedAt;
 };
 
-// Everything the backend keeps about one player besides the account.
+// What the backend keeps about one player besides the account, the quests and the feedback.
 struct PlayerProfile {
     int userId = 0;
     std::string hashId;
@@ -46,8 +45,6 @@ struct PlayerProfile {
     int currentWinStreak = 0;
     std::vector<ClaimedTrophy> trophies;
     std::string deviceToken;
-    std::vector<std::pair<int, std::string>> feedback;  // type and text
-    QuestLog quests;
 
     OwnedGlimmet* Owned(int glimmetId);
     const OwnedGlimmet* Owned(int glimmetId) const;

@@ -99,8 +99,9 @@ int QuestBook::Between(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random_);
 }
 
-void QuestBook::Refresh(QuestLog& log, int userId, const std::vector<int>& ownedGlimmets,
+bool QuestBook::Refresh(QuestLog& log, int userId, const std::vector<int>& ownedGlimmets,
                         WallClock::time_point now) {
+    bool drew = false;
     for (const auto& session : file_.sessions) {
         auto ofSession = [&](const ActiveQuest& q) { return q.sessionType == session.Type; };
         auto current = std::find_if(log.quests.begin(), log.quests.end(), ofSession);
@@ -108,16 +109,18 @@ void QuestBook::Refresh(QuestLog& log, int userId, const std::vector<int>& owned
             continue;
         std::erase_if(log.quests, ofSession);
         Draw(log, session, userId, ownedGlimmets, now);
+        drew = true;
     }
     std::stable_sort(log.quests.begin(), log.quests.end(),
                      [](const auto& a, const auto& b) { return a.sessionType < b.sessionType; });
+    return drew;
 }
 
 void QuestBook::Draw(QuestLog& log, const QuestSessionEntry& session, int userId,
                      const std::vector<int>& ownedGlimmets, WallClock::time_point now) {
     Window window = SessionWindow(session.Type, now);
     Glimmets::Quest::QuestSession record;
-    record.Id = nextSessionId_++;
+    record.Id = ids_.Next("quest session");
     record.Type = session.Type;
     record.Title = session.Title;
     record.OnDay =
@@ -135,7 +138,7 @@ void QuestBook::Draw(QuestLog& log, const QuestSessionEntry& session, int userId
         ActiveQuest active;
         auto& quest = active.quest;
         quest.UserId = userId;
-        quest.QuestId = nextQuestId_++;
+        quest.QuestId = ids_.Next("quest");
         quest.Value1 = Between(t->value1[0], t->value1[1]) * session.valueMultiplier;
         if (t->value2 == "glimmet" && !ownedGlimmets.empty())
             quest.Value2 = ownedGlimmets[Between(0, static_cast<int>(ownedGlimmets.size()) - 1)];

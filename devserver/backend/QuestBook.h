@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devserver/backend/BattleReport.h"
+#include "devserver/backend/Sequences.h"
 #include "devserver/backend/TimeText.h"
 #include "devserver/content/Content.h"
 #include "online/protocol/QuestRecords.h"
@@ -24,14 +25,16 @@ struct QuestLog {
 };
 
 // Draws daily, weekly and season quests from the templates and counts battles towards them.
+// Quest and session ids come from the sequences "quest" and "quest session".
 class QuestBook {
 public:
     QuestBook(const QuestFile& file, const std::vector<GameModeEntry>& modes,
-              std::mt19937_64& random)
-        : file_(file), modes_(modes), random_(random) {}
+              std::mt19937_64& random, Sequences& ids)
+        : file_(file), modes_(modes), random_(random), ids_(ids) {}
 
-    // Replaces every session that has ended, or was never drawn, with new quests.
-    void Refresh(QuestLog& log, int userId, const std::vector<int>& ownedGlimmets,
+    // Replaces every session that has ended, or was never drawn, with new quests; true when it
+    // drew any.
+    bool Refresh(QuestLog& log, int userId, const std::vector<int>& ownedGlimmets,
                  WallClock::time_point now);
 
     // Counts a battle towards every unfinished quest. Returns the quests that moved and adds the
@@ -48,8 +51,7 @@ private:
     const QuestFile& file_;
     const std::vector<GameModeEntry>& modes_;
     std::mt19937_64& random_;
-    int nextQuestId_ = 1;
-    int nextSessionId_ = 1;
+    Sequences& ids_;
 };
 
 }  // namespace devserver

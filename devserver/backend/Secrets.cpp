@@ -44,6 +44,10 @@ std::string HashPassword(std::string_view salt, std::string_view password) {
     return ToHex(digest, length);
 }
 
+std::string HashToken(std::string_view token) {
+    return HashPassword({}, token);
+}
+
 bool SameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

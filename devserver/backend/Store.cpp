@@ -5,7 +5,10 @@
 
 #include "devserver/Decimal.h"
 #include "devserver/backend/Refused.h"
+#include "devserver/backend/StoreSchema.h"
 #include "devserver/content/TrophyCodes.h"
+#include "devserver/storage/DatabaseError.h"
+#include "devserver/storage/Transaction.h"
 
 namespace devserver {
 namespace {
@@ -24,6 +27,17 @@ void AddFame(Glimmets::UserBalance& balance, long long fame) {
 
 }  // namespace
 
+Database OpenStoreDatabase(const std::filesystem::path& dataDirectory) {
+    if (dataDirectory.empty())
+        return Database::InMemory();
+    std::error_code error;
+    std::filesystem::create_directories(dataDirectory, error);
+    if (error)
+        throw DatabaseError("cannot create the data folder " + dataDirectory.string() + ": " +
+                            error.message());
+    return Database::OpenFile(dataDirectory / "devserver.db");
+}
+
 bool IsValidUsername(std::string_view username) {
     return username.size() >= 3 && username.size() <= 16 &&
            std::all_of(username.begin(), username.end(), [](char ch) {
@@ -32,19 +46,34 @@ bool IsValidUsername(std::string_view username) {
            });
 }
 
-Store::Store(const Content& content, std::uint64_t seed, std::chrono::seconds tokenLifetime)
-    : content_(content),
+Store::Store(const Content& content, std::uint64_t seed, std::chrono::seconds tokenLifetime,
+             Database database)
+    : database_(std::move(database)),
+      content_(content),
       catalogue_(content.creatures),
       random_(seed),
-      accounts_(tokenLifetime),
-      questBook_(content.quests, content.modes, random_) {}
-
-PlayerProfile& Store::ProfileOf(int userId) {
-    return profiles_.at(userId - 1);
+      sequences_(database_),
+      accounts_(database_, tokenLifetime),
+      profiles_(database_),
+      quests_(database_),
+      questBook_(content.quests, content.modes, random_, sequences_) {
+    PrepareStoreSchema(database_);
 }
 
-const PlayerProfile& Store::ProfileOf(int userId) const {
-    return profiles_.at(userId - 1);
+template <class Change>
+auto Store::Update(int userId, Change&& change) {
+    Transaction transaction(database_);
+    PlayerProfile profile = profiles_.Load(userId);
+    if constexpr (std::is_void_v<decltype(change(profile))>) {
+        change(profile);
+        profiles_.Save(profile);
+        transaction.Commit();
+    } else {
+        auto result = change(profile);
+        profiles_.Save(profile);
+        transaction.Commit();
+        return result;
+    }
 }
 
 void Store::CheckEmail(std::string_view loginName, std::string_view email) const {
@@ -54,10 +83,11 @@ void Store::CheckEmail(std::string_view loginName, std::string_view email) const
 
 Glimmets::UserInfoData Store::Register(std::string loginName, std::string_view password,
                                        std::string email, WallClock::time_point now) {
+    Transaction transaction(database_);
     CheckEmail(loginName, email);
-    const Account& account = accounts_.Create(std::move(loginName), std::move(email), password);
+    const Account account = accounts_.Create(std::move(loginName), std::move(email), password);
     const NewAccount& seed = content_.seed.newAccount;
-    PlayerProfile& profile = profiles_.emplace_back();
+    PlayerProfile profile;
     profile.userId = account.id;
     profile.hashId = account.hashId;
     profile.username = "Player" + std::to_string(account.id);
@@ -70,16 +100,21 @@ Glimmets::UserInfoData Store::Register(std::string loginName, std::string_view p
     for (int id : seed.glimmets)
         AddGlimmet(profile, id, 1, now);
     profile.selectedGlimmetId = seed.selected;
-    return Login(account.loginName, password, now);
+    profiles_.Save(profile);
+    auto info = Login(account.loginName, password, now);
+    transaction.Commit();
+    return info;
 }
 
 Glimmets::UserInfoData Store::Login(std::string_view loginName, std::string_view password,
                                     WallClock::time_point now) {
-    const Account* account = accounts_.CheckLogin(loginName, password);
+    auto account = accounts_.CheckLogin(loginName, password);
     if (!account)
         throw Refused(kUnauthorized, "unknown user name or wrong password");
+    Transaction transaction(database_);
     IssuedToken issued = accounts_.IssueToken(account->id, now);
-    ProfileOf(account->id).lastLogin = IsoUtc(now);
+    Update(account->id, [&](PlayerProfile& profile) { profile.lastLogin = IsoUtc(now); });
+    transaction.Commit();
     Glimmets::UserInfoData info;
     info.token = issued.token;
     info.expiresIn = issued.expiresIn;
@@ -110,10 +145,10 @@ Glimmets::InTeamGlimmetData Store::OwnedRecord(const PlayerProfile& profile,
 }
 
 Glimmets::ProfileData Store::Profile(std::string_view hashId) const {
-    const Account* account = accounts_.FindByHashId(hashId);
+    auto account = accounts_.FindByHashId(hashId);
     if (!account)
         throw Refused(kNotFound, "no user with this hash id");
-    const PlayerProfile& profile = ProfileOf(account->id);
+    const PlayerProfile profile = profiles_.Load(account->id);
     Glimmets::ProfileData data;
     data.user = Glimmets::UserProfileData{profile.hashId,
                                           profile.username,
@@ -145,28 +180,29 @@ Glimmets::ProfileData Store::Profile(std::string_view hashId) const {
 }
 
 void Store::SelectGlimmet(int userId, int glimmetId) {
-    PlayerProfile& profile = ProfileOf(userId);
-    if (!profile.Owned(glimmetId))
-        throw Refused(kNotFound, "the user owns no such creature");
-    profile.selectedGlimmetId = glimmetId;
+    Update(userId, [&](PlayerProfile& profile) {
+        if (!profile.Owned(glimmetId))
+            throw Refused(kNotFound, "the user owns no such creature");
+        profile.selectedGlimmetId = glimmetId;
+    });
 }
 
 void Store::UpdateUsername(int userId, const std::string& username) {
     if (!IsValidUsername(username))
         throw Refused(kBadRequest, "a user name has 3 to 16 letters, digits or underscores");
-    for (const auto& other : profiles_) {
-        if (other.userId != userId && other.username == username)
+    Update(userId, [&](PlayerProfile& profile) {
+        if (profiles_.IsUsernameTaken(username, userId))
             throw Refused(kConflict, "this user name is taken");
-    }
-    ProfileOf(userId).username = username;
+        profile.username = username;
+    });
 }
 
 void Store::AddFeedback(int userId, int type, std::string text) {
-    ProfileOf(userId).feedback.emplace_back(type, std::move(text));
+    profiles_.AddFeedback(userId, type, text);
 }
 
 void Store::SetDeviceToken(int userId, std::string token) {
-    ProfileOf(userId).deviceToken = std::move(token);
+    Update(userId, [&](PlayerProfile& profile) { profile.deviceToken = std::move(token); });
 }
 
 std::vector<Glimmets::Glimmy> Store::GlimmetCatalogue() const {
@@ -184,27 +220,29 @@ void Store::Spend(PlayerProfile& profile, int coin, int dna) {
 }
 
 void Store::UpgradeLevel(int userId, int glimmetId) {
-    PlayerProfile& profile = ProfileOf(userId);
-    OwnedGlimmet* owned = profile.Owned(glimmetId);
-    if (!owned)
-        throw Refused(kNotFound, "the user owns no such creature");
-    if (owned->level >= catalogue_.MaxLevel())
-        throw Refused(kConflict, "the creature is at its highest level");
-    auto level = catalogue_.LevelOf(*catalogue_.Find(glimmetId), owned->level);
-    Spend(profile, level.nextLevelRequiredCoin, level.nextLevelRequiredDna);
-    ++owned->level;
+    Update(userId, [&](PlayerProfile& profile) {
+        OwnedGlimmet* owned = profile.Owned(glimmetId);
+        if (!owned)
+            throw Refused(kNotFound, "the user owns no such creature");
+        if (owned->level >= catalogue_.MaxLevel())
+            throw Refused(kConflict, "the creature is at its highest level");
+        auto level = catalogue_.LevelOf(*catalogue_.Find(glimmetId), owned->level);
+        Spend(profile, level.nextLevelRequiredCoin, level.nextLevelRequiredDna);
+        ++owned->level;
+    });
 }
 
 void Store::UpgradeEvolution(int userId, int glimmetId) {
-    PlayerProfile& profile = ProfileOf(userId);
-    OwnedGlimmet* owned = profile.Owned(glimmetId);
-    if (!owned)
-        throw Refused(kNotFound, "the user owns no such creature");
-    if (owned->evolution >= catalogue_.MaxEvolution())
-        throw Refused(kConflict, "the creature is at its highest evolution");
-    const EvolutionStep& next = catalogue_.Evolution(owned->evolution + 1);
-    Spend(profile, next.requiredCoin, next.requiredDna);
-    ++owned->evolution;
+    Update(userId, [&](PlayerProfile& profile) {
+        OwnedGlimmet* owned = profile.Owned(glimmetId);
+        if (!owned)
+            throw Refused(kNotFound, "the user owns no such creature");
+        if (owned->evolution >= catalogue_.MaxEvolution())
+            throw Refused(kConflict, "the creature is at its highest evolution");
+        const EvolutionStep& next = catalogue_.Evolution(owned->evolution + 1);
+        Spend(profile, next.requiredCoin, next.requiredDna);
+        ++owned->evolution;
+    });
 }
 
 void Store::AddGlimmet(PlayerProfile& profile, int glimmetId, int level,
@@ -213,40 +251,49 @@ void Store::AddGlimmet(PlayerProfile& profile, int glimmetId, int level,
         {glimmetId, std::clamp(level, 1, catalogue_.MaxLevel()), 1, 0, IsoUtc(now)});
 }
 
+int Store::NextRoomId() {
+    return sequences_.Next("room");
+}
+
 void Store::NoteBattleStart(int userId, int gameMode) {
-    ProfileOf(userId).lastPlayedGameMode = gameMode;
+    Update(userId, [&](PlayerProfile& profile) { profile.lastPlayedGameMode = gameMode; });
 }
 
 BattleParticipant Store::Participant(int userId) const {
-    const PlayerProfile& profile = ProfileOf(userId);
+    const PlayerProfile profile = profiles_.Load(userId);
     const OwnedGlimmet* selected = profile.Owned(profile.selectedGlimmetId);
     return {profile.username, OwnedRecord(profile, selected ? *selected : profile.glimmets.at(0))};
 }
 
 Glimmets::UserGainCommand Store::ApplyGains(int userId, int glimmetId, const Reward& reward) {
-    PlayerProfile& profile = ProfileOf(userId);
-    Glimmets::UserBalance& balance = profile.balance;
-    Glimmets::UserGainCommand gain;
-    gain.u = userId;
-    gain.bd = balance.Dna;
-    gain.bf = balance.CurrentFame;
-    gain.bc = balance.Coin;
-    balance.Dna = Added(balance.Dna, reward.dna);
-    balance.Coin = Added(balance.Coin, reward.coin);
-    AddFame(balance, reward.fame);
-    gain.ad = balance.Dna;
-    gain.af = balance.CurrentFame;
-    gain.ac = balance.Coin;
-    if (OwnedGlimmet* owned = profile.Owned(glimmetId))
-        owned->achievedFame = Added(owned->achievedFame, std::max(0, gain.af - gain.bf));
-    return gain;
+    return Update(userId, [&](PlayerProfile& profile) {
+        Glimmets::UserBalance& balance = profile.balance;
+        Glimmets::UserGainCommand gain;
+        gain.u = userId;
+        gain.bd = balance.Dna;
+        gain.bf = balance.CurrentFame;
+        gain.bc = balance.Coin;
+        balance.Dna = Added(balance.Dna, reward.dna);
+        balance.Coin = Added(balance.Coin, reward.coin);
+        AddFame(balance, reward.fame);
+        gain.ad = balance.Dna;
+        gain.af = balance.CurrentFame;
+        gain.ac = balance.Coin;
+        if (OwnedGlimmet* owned = profile.Owned(glimmetId))
+            owned->achievedFame = Added(owned->achievedFame, std::max(0, gain.af - gain.bf));
+        return gain;
+    });
 }
 
 std::vector<Glimmets::Quest::UserQuestProgress> Store::RecordBattleResult(
     int userId, const BattleReport& battle, WallClock::time_point now) {
-    PlayerProfile& profile = ProfileOf(userId);
+    Transaction transaction(database_);
+    PlayerProfile profile = profiles_.Load(userId);
     if (!profile.Owned(battle.glimmyId))
         throw Refused(kBadRequest, "pi is not a creature of the user");
+    if (!profiles_.MarkResultRecorded(userId, battle.roomId))
+        throw Refused(kConflict,
+                      "the result of battle " + std::to_string(battle.roomId) + " is recorded");
     ModeStats& stats = profile.modeStats[battle.gameMode];
     ++stats.playCount;
     stats.firstPlaceCount += battle.Won() ? 1 : 0;
@@ -256,18 +303,25 @@ std::vector<Glimmets::Quest::UserQuestProgress> Store::RecordBattleResult(
     profile.currentWinStreak = battle.Won() ? profile.currentWinStreak + 1 : 0;
     profile.longestWinStreak = std::max(profile.longestWinStreak, profile.currentWinStreak);
 
-    questBook_.Refresh(profile.quests, userId, profile.OwnedIds(), now);
+    QuestLog log = quests_.Load(userId);
+    questBook_.Refresh(log, userId, profile.OwnedIds(), now);
     long long medals = 0;
-    auto moved = questBook_.Advance(profile.quests, battle, medals);
+    auto moved = questBook_.Advance(log, battle, medals);
     AddFame(profile.balance, medals);
+    profiles_.Save(profile);
+    quests_.Save(userId, log);
+    transaction.Commit();
     return moved;
 }
 
 std::vector<Glimmets::Quest::UserQuest> Store::Quests(int userId, WallClock::time_point now) {
-    PlayerProfile& profile = ProfileOf(userId);
-    questBook_.Refresh(profile.quests, userId, profile.OwnedIds(), now);
+    Transaction transaction(database_);
+    QuestLog log = quests_.Load(userId);
+    if (questBook_.Refresh(log, userId, profiles_.Load(userId).OwnedIds(), now))
+        quests_.Save(userId, log);
+    transaction.Commit();
     std::vector<Glimmets::Quest::UserQuest> quests;
-    for (const auto& active : profile.quests.quests)
+    for (const auto& active : log.quests)
         quests.push_back(active.quest);
     return quests;
 }
@@ -282,7 +336,7 @@ std::vector<Glimmets::TrophyItemData> Store::TrophyItems() const {
 std::vector<Glimmets::UserTrophyItemData> Store::UserTrophies(int userId) const {
     auto items = TrophyItems();
     std::vector<Glimmets::UserTrophyItemData> claimed;
-    for (const auto& trophy : ProfileOf(userId).trophies) {
+    for (const auto& trophy : profiles_.Load(userId).trophies) {
         auto item = std::find_if(items.begin(), items.end(),
                                  [&](const auto& i) { return i.id == trophy.trophyId; });
         claimed.push_back({userId, trophy.trophyId, *item, trophy.achievedAt});
@@ -295,14 +349,15 @@ void Store::ClaimTrophy(int userId, int trophyId, WallClock::time_point now) {
                                [&](const TrophyEntry& t) { return t.id == trophyId; });
     if (trophy == content_.trophies.end())
         throw Refused(kNotFound, "no trophy item with this id");
-    PlayerProfile& profile = ProfileOf(userId);
-    if (std::any_of(profile.trophies.begin(), profile.trophies.end(),
-                    [&](const ClaimedTrophy& c) { return c.trophyId == trophyId; }))
-        throw Refused(kConflict, "the trophy is claimed already");
-    if (profile.balance.MaximumFame < trophy->requiredFame)
-        throw Refused(kConflict, "not enough fame for this trophy");
-    Grant(profile, *trophy, now);
-    profile.trophies.push_back({trophyId, IsoUtc(now)});
+    Update(userId, [&](PlayerProfile& profile) {
+        if (std::any_of(profile.trophies.begin(), profile.trophies.end(),
+                        [&](const ClaimedTrophy& c) { return c.trophyId == trophyId; }))
+            throw Refused(kConflict, "the trophy is claimed already");
+        if (profile.balance.MaximumFame < trophy->requiredFame)
+            throw Refused(kConflict, "not enough fame for this trophy");
+        Grant(profile, *trophy, now);
+        profile.trophies.push_back({trophyId, IsoUtc(now)});
+    });
 }
 
 void Store::Grant(PlayerProfile& profile, const TrophyEntry& trophy, WallClock::time_point now) {

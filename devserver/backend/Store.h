@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,9 +12,13 @@
 #include "devserver/backend/AccountBook.h"
 #include "devserver/backend/BattleReport.h"
 #include "devserver/backend/PlayerProfile.h"
+#include "devserver/backend/ProfileTable.h"
 #include "devserver/backend/QuestBook.h"
+#include "devserver/backend/QuestTable.h"
+#include "devserver/backend/Sequences.h"
 #include "devserver/content/Catalogue.h"
 #include "devserver/content/Content.h"
+#include "devserver/storage/Database.h"
 #include "online/protocol/QuestRecords.h"
 #include "online/protocol/SocketCommands.h"
 #include "online/protocol/TrophyRecords.h"
@@ -27,11 +32,15 @@ struct BattleParticipant {
     Glimmets::InTeamGlimmetData glimmet;  // the selected creature
 };
 
-// The backend's in-memory state: accounts, profiles, quests and trophies. Not thread-safe: its
-// owner guards it. A refused request throws Refused with the status to answer.
+// The backend's state: accounts, tokens, profiles, quests, trophies and recorded results, kept
+// in a database (created or migrated on construction; in memory unless a file is given). Each
+// change is committed when its call returns; a call that throws leaves the state as it was.
+// Not thread-safe: its owner guards it. A refused request throws Refused with the status to
+// answer; a failing database throws DatabaseError.
 class Store {
 public:
-    Store(const Content& content, std::uint64_t seed, std::chrono::seconds tokenLifetime);
+    Store(const Content& content, std::uint64_t seed, std::chrono::seconds tokenLifetime,
+          Database database = Database::InMemory());
 
     // Accounts.
     void CheckEmail(std::string_view loginName, std::string_view email) const;
@@ -43,7 +52,7 @@ public:
 
     // Profile and creatures.
     Glimmets::ProfileData Profile(std::string_view hashId) const;
-    int LastPlayedGameMode(int userId) const { return ProfileOf(userId).lastPlayedGameMode; }
+    int LastPlayedGameMode(int userId) const { return profiles_.Load(userId).lastPlayedGameMode; }
     void SelectGlimmet(int userId, int glimmetId);
     void UpdateUsername(int userId, const std::string& username);
     void AddFeedback(int userId, int type, std::string text);
@@ -53,10 +62,13 @@ public:
     void UpgradeEvolution(int userId, int glimmetId);
 
     // Battles.
+    // A room id never given before, on this database.
+    int NextRoomId();
     void NoteBattleStart(int userId, int gameMode);
     BattleParticipant Participant(int userId) const;
     // Adds a battle's reward to the balances; the gain message without its rank.
     Glimmets::UserGainCommand ApplyGains(int userId, int glimmetId, const Reward& reward);
+    // Counts the user's result of the battle battle.roomId, once: a second result is refused.
     std::vector<Glimmets::Quest::UserQuestProgress> RecordBattleResult(int userId,
                                                                        const BattleReport& battle,
                                                                        WallClock::time_point now);
@@ -71,21 +83,29 @@ public:
     const Catalogue& Creatures() const { return catalogue_; }
 
 private:
-    PlayerProfile& ProfileOf(int userId);
-    const PlayerProfile& ProfileOf(int userId) const;
+    // Loads the profile, lets change alter it and saves it, in one transaction.
+    template <class Change>
+    auto Update(int userId, Change&& change);
     Glimmets::InTeamGlimmetData OwnedRecord(const PlayerProfile& profile,
                                             const OwnedGlimmet& owned) const;
     void AddGlimmet(PlayerProfile& profile, int glimmetId, int level, WallClock::time_point now);
     void Spend(PlayerProfile& profile, int coin, int dna);
     void Grant(PlayerProfile& profile, const TrophyEntry& trophy, WallClock::time_point now);
 
+    Database database_;
     const Content& content_;
     Catalogue catalogue_;
     std::mt19937_64 random_;
+    Sequences sequences_;
     AccountBook accounts_;
+    ProfileTable profiles_;
+    QuestTable quests_;
     QuestBook questBook_;
-    std::vector<PlayerProfile> profiles_;  // user id n at index n - 1
 };
+
+// The database of a data folder, "devserver.db", created with the folder when missing; a fresh
+// in-memory one for the empty path. Throws DatabaseError when the file cannot be used.
+Database OpenStoreDatabase(const std::filesystem::path& dataDirectory);
 
 // 3 to 16 ASCII letters, digits or underscores.
 bool IsValidUsername(std::string_view username);

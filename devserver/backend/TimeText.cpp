@@ -19,4 +19,14 @@ std::string IsoUtc(WallClock::time_point time) {
     return text;
 }
 
+std::int64_t UnixMillis(WallClock::time_point time) {
+    using namespace std::chrono;
+    return floor<milliseconds>(time).time_since_epoch().count();
+}
+
+WallClock::time_point FromUnixMillis(std::int64_t millis) {
+    return WallClock::time_point(
+        std::chrono::duration_cast<WallClock::duration>(std::chrono::milliseconds(millis)));
+}
+
 }  // namespace devserver

@@ -140,7 +140,11 @@ void BattleServer::Authorize(TcpConnection& connection, const std::string& text)
     std::optional<int> userId;
     if (!refuseAuthorization_) {
         std::lock_guard lock(state_.mutex);
-        userId = state_.store.Authenticate(auth->t, WallClock::now());
+        try {
+            userId = state_.store.Authenticate(auth->t, WallClock::now());
+        } catch (const std::exception& e) {
+            log_.error("Checking the token of connection {} failed: {}", connection.Id(), e.what());
+        }
     }
     Glimmets::AuthorizationMessage reply;
     if (!userId) {
@@ -249,9 +253,11 @@ void BattleServer::KeepAlive() {
 
 void BattleServer::Tick() {
     Outbox out;
-    {
+    try {
         std::lock_guard lock(state_.mutex);
         state_.rooms.Tick(SteadyClock::now(), out);
+    } catch (const std::exception& e) {
+        log_.error("Ticking the rooms failed: {}", e.what());
     }
     DeliverNow(out);
     tickTimer_.expires_after(kTickInterval);

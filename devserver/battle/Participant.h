@@ -26,7 +26,6 @@ struct Participant {
     Glimmets::LastData last;
     bool hasPosition = false;
     std::optional<Glimmets::UserGainCommand> gain;  // humans, once the battle has ended
-    bool resultRecorded = false;
 
     int Id() const { return rival.id; }
     bool IsBot() const { return rival.ai; }

@@ -127,9 +127,12 @@ Participant Room::MakeBot(int team, int level, BattleContext& context) {
 
 void Room::Start(std::vector<const Member*> humans, BattleContext& context) {
     const bool teams = mode_.battle.teams;
+    std::vector<BattleParticipant> players;  // read before anything changes, as reading may fail
+    for (const Member* member : humans)
+        players.push_back(context.store.Participant(member->userId));
     int levels = 0;
     for (std::size_t i = 0; i < humans.size(); ++i) {
-        BattleParticipant player = context.store.Participant(humans[i]->userId);
+        const BattleParticipant& player = players[i];
         Participant human;
         int team = teams ? static_cast<int>(i % 2) + 1 : 0;
         human.rival = {humans[i]->userId, player.glimmet, player.name, false, team};
@@ -194,8 +197,15 @@ void Room::End(BattleContext& context) {
         Participant& p = participants_[i];
         if (p.IsBot())
             continue;
-        auto gain = context.store.ApplyGains(p.Id(), p.rival.glimmy->Glimmy->id,
-                                             RewardFor(ranks[i], context));
+        Glimmets::UserGainCommand gain;
+        try {
+            gain = context.store.ApplyGains(p.Id(), p.rival.glimmy->Glimmy->id,
+                                            RewardFor(ranks[i], context));
+        } catch (const std::exception& e) {
+            context.log.error("Room {}: the gains of user {} were not recorded: {}", id_, p.Id(),
+                              e.what());
+            continue;
+        }
         gain.ur = ranks[i];
         p.gain = gain;
         context.out.Send(p.Id(), gain);
@@ -360,15 +370,8 @@ void Room::CheckResult(int userId, int gameMode) {
         throw Refused(kNotFound, "the user took no part in battle " + std::to_string(id_));
     if (state_ != RoomState::Ended)
         throw Refused(kConflict, "battle " + std::to_string(id_) + " has not ended");
-    if (p->resultRecorded)
-        throw Refused(kConflict, "the result of battle " + std::to_string(id_) + " is recorded");
     if (gameMode != GameMode())
         throw Refused(kConflict, "gm is not the game mode of battle " + std::to_string(id_));
-}
-
-void Room::MarkResultRecorded(int userId) {
-    if (Participant* p = FindParticipant(userId))
-        p->resultRecorded = true;
 }
 
 }  // namespace devserver

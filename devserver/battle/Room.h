@@ -83,9 +83,8 @@ public:
     void MarkAway(int userId, BattleContext& context);
     void MarkBack(int userId, BattleContext& context);
 
-    // Throws Refused unless the user may post this battle's result.
+    // Throws Refused unless the user took part in this battle, which has ended, of this mode.
     void CheckResult(int userId, int gameMode);
-    void MarkResultRecorded(int userId);
 
 private:
     Member* MemberOf(int userId);

@@ -84,7 +84,7 @@ int RoomRegistry::AssignRoom(int userId, int gameMode, std::optional<int> reques
         if (open(*it->second))
             room = it->second.get();
     if (!room) {
-        int id = nextRoomId_++;
+        int id = store_.NextRoomId();
         room = rooms_.emplace(id, std::make_unique<Room>(id, *content_.Mode(gameMode)))
                    .first->second.get();
     }
@@ -99,11 +99,6 @@ void RoomRegistry::CheckResult(int userId, int roomId, int gameMode) {
     if (!room)
         throw Refused(kNotFound, "no battle " + std::to_string(roomId));
     room->CheckResult(userId, gameMode);
-}
-
-void RoomRegistry::MarkResultRecorded(int userId, int roomId) {
-    if (Room* room = RoomById(roomId))
-        room->MarkResultRecorded(userId);
 }
 
 void RoomRegistry::OnAuthorized(int userId, const asio::ip::address& address,

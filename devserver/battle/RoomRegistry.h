@@ -38,9 +38,9 @@ public:
     // else the requested room when it can take the user, else an open room of the mode or a new
     // one. Throws Refused for a code that is no game mode.
     int AssignRoom(int userId, int gameMode, std::optional<int> requestedRoomId);
-    // Throws Refused unless the user may post the result of this battle.
+    // Throws Refused unless the user took part in this battle, which has ended, of this mode.
+    // The Store refuses a second result.
     void CheckResult(int userId, int roomId, int gameMode);
-    void MarkResultRecorded(int userId, int roomId);
     std::optional<int> RoomOf(int userId) const;
 
     void OnAuthorized(int userId, const asio::ip::address& address, SteadyClock::time_point now,
@@ -123,7 +123,6 @@ private:
     std::unordered_map<int, int> roomOfUser_;
     std::unordered_map<int, UserLink> links_;
     std::unordered_map<Endpoint, Binding, EndpointHash> bindings_;
-    int nextRoomId_ = 1;
     int nextBotId_ = 1000000000;
 };
 

@@ -240,8 +240,13 @@ TEST_F(BattleRoomsTest, BattleResultsArePostedOnceByParticipantsOfEndedBattles) 
     EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Team)), Refused);
     EXPECT_THROW(rooms_.CheckResult(ann, room + 1, Mode(GameModeType::Duel)), Refused);
     EXPECT_NO_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)));
-    rooms_.MarkResultRecorded(ann, room);
-    EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)), Refused);
+    BattleReport result;
+    result.roomId = room;
+    result.gameMode = Mode(GameModeType::Duel);
+    result.glimmyId = content_.seed.newAccount.selected;
+    result.userRank = 1;
+    store_.RecordBattleResult(ann, result, WallClock::now());
+    EXPECT_THROW(store_.RecordBattleResult(ann, result, WallClock::now()), Refused);
 }
 
 }  // namespace

@@ -10,15 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/devserver/TempFolder.h"
+
 extern char** environ;
 
 namespace devserver {
 namespace {
 
-// The executable with arguments, its standard output read through a pipe.
+// The executable with arguments and a data folder of its own, its standard output read through
+// a pipe.
 class Process {
 public:
     explicit Process(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--data-dir", data_.Path().string()});
         int out[2];
         EXPECT_EQ(pipe(out), 0);
         posix_spawn_file_actions_t actions;
@@ -65,6 +69,7 @@ public:
     }
 
 private:
+    testing::TempFolder data_;
     pid_t pid_ = -1;
     int output_ = -1;
     bool exited_ = false;
