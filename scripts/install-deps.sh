@@ -2,8 +2,10 @@
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
 
+# Tools: g++ and make, CMake and Ninja (the presets' generator), clang++ with its sanitizer
+# runtimes (the asan and tsan presets), clang-format (.clang-format).
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libasio-dev
   libbullet-dev librecast-dev libglm-dev libtweeny-dev libspdlog-dev
