@@ -3,7 +3,10 @@ PRESET ?= default
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: deps configure build run test bench asan clean
+.PHONY: all deps configure build run test bench asan clean
+
+# `make` alone installs what is missing and builds.
+all: build
 
 deps:
 	./scripts/install-deps.sh
