@@ -12,26 +12,34 @@ namespace Glimmets {
 
 std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings) {
     CLI::App cli{"glimmets: the game client"};
-    cli.add_option("--data-dir", settings.dataDir, "Folder for preferences, device id and logs");
-    cli.add_flag("--headless", settings.headless, "Run without a window");
+    cli.add_option("--data-dir", settings.dataDir,
+                   "Folder for preferences, device id, stored session and analytics (default: "
+                   "$XDG_DATA_HOME/glimmets, else ~/.local/share/glimmets)");
+    cli.add_flag("--headless")
+        ->description("Accepted for scripts: every run is headless, there is no window");
     cli.add_flag("--fast", settings.fast,
-                 "Step frames as fast as possible instead of in real time");
+                 "Step frames as fast as possible instead of 60 per second of real time");
     cli.add_option("--run-seconds", settings.runSeconds,
-                   "Quit after this many seconds of game time")
+                   "Quit after this many seconds of game time (default: run until stopped)")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", settings.seed, "Seed of the random generator");
-    cli.add_option("--log-file", settings.logFile, "Also write the log to this file");
+    cli.add_option("--seed", settings.seed, "Seed of the random generator (default: a random one)");
+    cli.add_option("--log-file", settings.logFile,
+                   "Also write the log, which goes to standard output, to this file");
     cli.add_option("--input-script", settings.inputScript,
                    "Play the timed touches and keys of this JSON file")
         ->check(CLI::ExistingFile);
-    cli.add_option("--env", settings.environment, "Server environment")
+    cli.add_option("--env", settings.environment,
+                   "Server environment; the built-in QA, TF and Prod addresses are placeholders")
         ->check(CLI::IsMember({"Local", "QA", "TF", "Prod"}))
         ->capture_default_str();
     cli.add_option("--backend-url", settings.backendUrl,
-                   "Base address of the backend for the chosen environment");
+                   std::string("Base address of the backend for the chosen environment (default "
+                               "for Local: ") +
+                       OnlineSettings::kLocalAddress + ")");
     cli.add_option("--session-key", settings.sessionKey,
-                   "Key of the stored session (32 ASCII characters)");
-    cli.add_option("--session-iv", settings.sessionIv, "IV of the stored session (16 digits)");
+                   "Key of the stored session (32 ASCII characters; default: built in)");
+    cli.add_option("--session-iv", settings.sessionIv,
+                   "IV of the stored session (16 digits; default: built in)");
     cli.add_option("--remote-config", settings.remoteConfigFile,
                    "JSON file of remote-config values")
         ->check(CLI::ExistingFile);

@@ -9,7 +9,6 @@ namespace Glimmets {
 // Settings of one client run, from the command line.
 struct AppSettings {
     std::string dataDir;
-    bool headless = false;
     bool fast = false;
     double runSeconds = -1;
     std::optional<std::uint32_t> seed;
