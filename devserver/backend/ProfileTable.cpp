@@ -118,6 +118,22 @@ void ProfileTable::SaveChildren(const PlayerProfile& p) {
             .Run();
 }
 
+std::vector<int> ProfileTable::OwnedGlimmetIds() const {
+    std::vector<int> ids;
+    for (Statement all = database_.Prepare("SELECT DISTINCT glimmet_id FROM owned_glimmets");
+         all.Step();)
+        ids.push_back(all.Int(0));
+    return ids;
+}
+
+std::vector<int> ProfileTable::ClaimedTrophyIds() const {
+    std::vector<int> ids;
+    for (Statement all = database_.Prepare("SELECT DISTINCT trophy_id FROM claimed_trophies");
+         all.Step();)
+        ids.push_back(all.Int(0));
+    return ids;
+}
+
 bool ProfileTable::IsUsernameTaken(std::string_view username, int exceptUserId) const {
     Statement taken =
         database_.Prepare("SELECT 1 FROM profiles WHERE username = ? AND user_id <> ?");

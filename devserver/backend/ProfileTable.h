@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devserver/backend/PlayerProfile.h"
 #include "devserver/storage/Database.h"
@@ -19,6 +20,10 @@ public:
     PlayerProfile Load(int userId) const;
     // Writes the whole profile, new or changed.
     void Save(const PlayerProfile& profile);
+
+    // Every creature any player owns and every trophy any player claimed, each id once.
+    std::vector<int> OwnedGlimmetIds() const;
+    std::vector<int> ClaimedTrophyIds() const;
 
     bool IsUsernameTaken(std::string_view username, int exceptUserId) const;
     void AddFeedback(int userId, int type, std::string_view text);

@@ -58,6 +58,23 @@ Store::Store(const Content& content, std::uint64_t seed, std::chrono::seconds to
       quests_(database_),
       questBook_(content.quests, content.modes, random_, sequences_) {
     PrepareStoreSchema(database_);
+    CheckContentCoversDatabase();
+}
+
+void Store::CheckContentCoversDatabase() const {
+    auto refuse = [&](const char* what, int id) {
+        throw DatabaseError("the database " + database_.Name() + " holds " + what + " " +
+                            std::to_string(id) +
+                            ", which the content lacks; start with the content it was made with "
+                            "or with another data folder");
+    };
+    for (int id : profiles_.OwnedGlimmetIds())
+        if (!catalogue_.Contains(id))
+            refuse("creature", id);
+    for (int id : profiles_.ClaimedTrophyIds())
+        if (std::none_of(content_.trophies.begin(), content_.trophies.end(),
+                         [&](const TrophyEntry& t) { return t.id == id; }))
+            refuse("trophy", id);
 }
 
 template <class Change>

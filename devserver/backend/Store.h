@@ -83,6 +83,8 @@ public:
     const Catalogue& Creatures() const { return catalogue_; }
 
 private:
+    // Throws DatabaseError when players own creatures or trophies that the content lacks.
+    void CheckContentCoversDatabase() const;
     // Loads the profile, lets change alter it and saves it, in one transaction.
     template <class Change>
     auto Update(int userId, Change&& change);

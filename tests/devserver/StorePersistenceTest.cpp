@@ -138,6 +138,30 @@ TEST_F(StorePersistenceTest, AFileTheStoreCannotUseFailsAtOpenWithItsReasonAndIs
     EXPECT_EQ(Pragma(foreign, "SELECT count(*) FROM sqlite_schema"), 1) << "left untouched";
 }
 
+TEST_F(StorePersistenceTest, ContentThatLacksWhatPlayersOwnIsRefusedAtOpen) {
+    auto store = Open();
+    int user = store->Register("ann", "secret", "ann@x", now_).user->id;
+    store->ApplyGains(user, 1, {100000, 0, 0});
+    store->ClaimTrophy(user, content_.trophies[0].id, now_);
+    store.reset();
+
+    Content original = content_;
+    std::erase_if(content_.trophies,
+                  [&](const TrophyEntry& t) { return t.id == original.trophies[0].id; });
+    EXPECT_NE(ErrorOf([&] { Open(); }).find("holds trophy"), std::string::npos);
+    content_ = original;
+    std::erase_if(content_.creatures.glimmets, [&](const CreatureEntry& c) {
+        return c.id == original.seed.newAccount.selected;
+    });
+    std::string error = ErrorOf([&] { Open(); });
+    EXPECT_NE(error.find("holds creature " + std::to_string(original.seed.newAccount.selected) +
+                         ", which the content lacks"),
+              std::string::npos)
+        << error;
+    content_ = original;
+    EXPECT_NO_THROW(Open());
+}
+
 TEST_F(StorePersistenceTest, StoresWithoutAFolderEachHaveAnEmptyDatabaseInMemory) {
     Store first(content_, 1, 1h), second(content_, 1, 1h);
     first.Register("ann", "secret", "ann@x", now_);
