@@ -25,7 +25,8 @@ struct Ports {
 // The local backend and battle server over one shared state, on loopback ports.
 class DevServer {
 public:
-    // Reads the content (throws ContentError) unless the settings carry it.
+    // Reads the content (throws ContentError) unless the settings carry it, and opens the
+    // database of the data folder (throws DatabaseError).
     explicit DevServer(Settings settings);
     ~DevServer();
     DevServer(const DevServer&) = delete;

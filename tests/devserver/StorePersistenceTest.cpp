@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "devserver/backend/Refused.h"
 #include "devserver/backend/Store.h"
