@@ -17,7 +17,9 @@ grep -q "Http Request: /v1/user/register" "$data/first.out" || fail "first run m
 run second
 grep -q "Http Request: /v2/user/profile" "$data/second.out" || fail "second run loaded no profile" second
 ! grep -q "Http Request: /v1/user/register" "$data/second.out" || fail "second run made an account" second
-! grep -q "401" "$data/second.out" "$data/glimmets.log" "$data/devserver.log" || fail "401 on the second run" second
+# A refused call shows as "Code : 401" in the client's log and "POST <path> 401" in the devserver's.
+! grep -qE "Code : 401$|^.*POST [^ ]+ 401$" "$data/second.out" "$data/glimmets.log" "$data/devserver.log" ||
+  fail "401 on the second run" second
 grep -q "glimmets stopping" "$data/glimmets.log" || fail "no client log" second
 [ "$(grep -c "Serving on" "$data/devserver.log")" -eq 2 ] || fail "the devserver log lacks a run" second
 
