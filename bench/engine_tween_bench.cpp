@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tweens.h"
@@ -20,10 +21,12 @@ void BM_TweenFrame(benchmark::State& state) {
     engine::testing::TestWorld world;
     std::array<float, kValueTweens> values{};
     int callbacks = 0;
+    engine::GameObject& owner = world.Create("owner");
     // Everything loops forever, so the same tweens run in every measured frame.
     for (int i = 0; i < kValueTweens; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
-        Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.01f * i)
+        Tweens::To(
+            owner, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.01f * i)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
@@ -35,7 +38,7 @@ void BM_TweenFrame(benchmark::State& state) {
     // Each sequence: a move with a joined scale, a callback and an interval.
     for (int i = 0; i < kSequences; ++i) {
         engine::Transform& t = world.Create("sequenced").transform();
-        engine::Sequence sequence = Tweens::Sequence();
+        engine::Sequence sequence = Tweens::Sequence(t.gameObject());
         sequence.Append(Tweens::LocalMoveY(t, 2.0f, 0.5f))
             .Join(Tweens::Scale(t, 1.5f, 0.25f).SetEase(engine::Ease::OutBack))
             .AppendCallback([&callbacks] { ++callbacks; })
