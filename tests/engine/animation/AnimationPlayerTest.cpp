@@ -263,6 +263,20 @@ TEST_F(AnimationPlayerTest, AuthoredEventsWithoutAHandlerWarnOnce) {
     EXPECT_EQ(steps, 2) << "times clamp to 0..1: 0.5 and 1 fire once per loop";
 }
 
+TEST_F(AnimationPlayerTest, EventsAndHandlersOfADestroyedOwnerAreSkipped) {
+    player.AddClip({"Cast", 1.0f, false, {{"Launch", 0.5f}}});
+    GameObject& skill = world.Create("skill");
+    player.SetEventHandler(skill, "Launch", Note("launch"));
+    ClipState state = player.Play("Cast");
+    state.AddEvent(skill, 0.75f, Note("skill's end"));
+    state.AddEvent(object, 1.0f, Note("player's end"));
+    world.Frame();
+    DestroyImmediate(&skill);
+    world.Frames(3);
+    EXPECT_EQ(calls, (Calls{"player's end"}));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0);
+}
+
 TEST_F(AnimationPlayerTest, AdvancesWithScaledTimeOnlyWhileEnabled) {
     ClipState state = player.Play("Idle");
     Time::SetTimeScale(0.5f);
