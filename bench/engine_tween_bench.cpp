@@ -1,11 +1,14 @@
-// Cost of one frame of the tween layer with 300 tweens and 125 sequences running.
+// Cost of one frame of the tween layer with 300 tweens and 125 sequences running, and of a frame
+// of authored motion: tween-animation components and animators playing transform curves.
 #include <benchmark/benchmark.h>
 
 #include <array>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -16,6 +19,8 @@ using engine::Vector3;
 constexpr int kValueTweens = 150;
 constexpr int kTransformTweens = 150;
 constexpr int kSequences = 125;
+constexpr int kTweenAnimations = 150;
+constexpr int kAnimators = 50;
 
 void BM_TweenFrame(benchmark::State& state) {
     engine::testing::TestWorld world;
@@ -55,5 +60,39 @@ void BM_TweenFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
+
+// Each animator loops a 2 s clip of three curves (a pulsing, bobbing zone).
+engine::AnimationClip PulseClip() {
+    engine::AnimationClip clip{"Pulse", 2.0f, true};
+    const engine::AnimationCurve pulse({{0, 10}, {1, 6}, {2, 10}});
+    clip.curves = {{"", engine::TransformProperty::LocalScaleX, pulse},
+                   {"", engine::TransformProperty::LocalScaleZ, pulse},
+                   {"", engine::TransformProperty::LocalPositionY,
+                    engine::AnimationCurve::EaseInOut(0, 0, 2, 1)}};
+    return clip;
+}
+
+void BM_AuthoredMotionFrame(benchmark::State& state) {
+    engine::testing::TestWorld world;
+    for (int i = 0; i < kTweenAnimations; ++i) {
+        auto& animation = world.Create("pulsing").AddComponent<engine::TweenAnimation>();
+        animation.endVector = Vector3(1.5f);
+        animation.duration = 0.5f + 0.01f * i;
+        animation.loops = -1;
+        animation.loopType = engine::LoopType::Yoyo;
+    }
+    const engine::AnimationClip clip = PulseClip();
+    for (int i = 0; i < kAnimators; ++i) {
+        auto& animator = world.Create("zone").AddComponent<engine::Animator>();
+        animator.AddState({"Pulse", clip});
+    }
+    world.Frame();  // starts them all
+    for (auto _ : state)
+        world.Frame();
+    state.counters["frame_seconds"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AuthoredMotionFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
