@@ -61,9 +61,9 @@ float ClipTime(const AnimationClip& clip, float time) {
 }
 
 void WriteProperty(Transform& transform, TransformProperty property, float value) {
-    const int index = static_cast<int>(property);
-    const int axis = index % 3;
-    if (index < 3) {
+    // The properties come in groups of three axes: position x, y, z, then scale x, y, z.
+    const int axis = static_cast<int>(property) % 3;
+    if (property <= TransformProperty::LocalPositionZ) {
         Vector3 position = transform.localPosition();
         position[axis] = value;
         transform.SetLocalPosition(position);
@@ -75,9 +75,6 @@ void WriteProperty(Transform& transform, TransformProperty property, float value
 }
 
 }  // namespace
-
-Animator::Animator() = default;
-Animator::~Animator() = default;
 
 void Animator::AddParameter(const std::string& name, AnimatorParameterType type) {
     parameters_[name] = Parameter{type};

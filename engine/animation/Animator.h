@@ -22,9 +22,6 @@ class Transform;
 // return the type's default.
 class Animator : public Component {
 public:
-    Animator();
-    ~Animator() override;
-
     // Adds a state; the first one is where the animator starts. A state whose name is taken, or
     // whose clip has no positive length, is refused with a warning.
     void AddState(AnimatorState state);

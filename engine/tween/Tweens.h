@@ -30,10 +30,11 @@ class Transform;
 
 // Creates and kills tweens of the current engine. A tween starts at the next tween update of the
 // frame loop, which reads its start value (after its delay); a zero-duration tween completes at
-// that update. Every tween dies with an owner, silently: no callback runs once it is destroyed.
-// Delayed calls, value tweens and sequences take their owner first; shortcuts write to their
-// target (a transform, a widget, a material), can be killed by it, and die with it and with its
-// game object. The Unowned forms are for timers that no object outlives; each use says why.
+// that update. A tween dies with its owner, silently: no callback runs once the owner is
+// destroyed. Delayed calls, value tweens and sequences take their owner first; shortcuts write
+// to their target (a transform, a widget, a material), can be killed by it, and die with it (and
+// with a transform's or widget's game object). The Unowned forms tie a tween to no object: each
+// use says why none fits.
 class Tweens {
 public:
     static TweenManager& Manager();
