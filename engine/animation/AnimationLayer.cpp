@@ -214,7 +214,7 @@ void AnimationLayer::BeginPlay(const StatePtr& playing, std::optional<float> spe
     if (!state.IsMixer())
         for (const auto& authored : state.clip->events)
             state.events.push_back(
-                {authored.normalizedTime, state.nextOrder++, nullptr, authored.functionName});
+                {authored.normalizedTime, state.nextOrder++, nullptr, {}, authored.functionName});
     ++state.play;
     state.playing = true;
     current_ = playing;
@@ -286,11 +286,12 @@ bool AnimationLayer::FireEvents(const StatePtr& state, double until,
         state->cursor = {nextTime, next->order};
         // Copies: the callback may change the event list.
         auto callback = next->callback;
+        bool ownerAlive = next->owner.Get() != nullptr;
         std::string functionName = next->functionName;
-        if (callback)
-            callback();
-        else
+        if (!callback)
             player_.DispatchAuthoredEvent(functionName, state->name);
+        else if (ownerAlive)
+            callback();
         if (!player.alive)
             return false;
         if (state->play != play)

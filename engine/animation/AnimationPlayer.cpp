@@ -44,9 +44,9 @@ bool AnimationPlayer::HasMask(const std::string& name) const {
     return masks_.count(name) > 0;
 }
 
-void AnimationPlayer::SetEventHandler(const std::string& functionName,
+void AnimationPlayer::SetEventHandler(Object& owner, const std::string& functionName,
                                       std::function<void()> handler) {
-    handlers_[functionName] = std::move(handler);
+    handlers_[functionName] = {Ref<Object>(owner), std::move(handler)};
 }
 
 AnimationLayer* AnimationPlayer::GetLayer(int index) {
@@ -134,10 +134,11 @@ void AnimationPlayer::OnDisableInternal() {
 void AnimationPlayer::DispatchAuthoredEvent(const std::string& functionName,
                                             const std::string& clip) {
     auto it = handlers_.find(functionName);
-    if (it != handlers_.end() && it->second) {
+    if (it != handlers_.end() && it->second.call) {
         // A copy: the handler may replace itself.
         auto handler = it->second;
-        handler();
+        if (handler.owner)
+            handler.call();
         return;
     }
     if (missingHandlersReported_.insert(functionName).second)

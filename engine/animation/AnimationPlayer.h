@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLayer.h"
 #include "engine/animation/ClipState.h"
@@ -36,9 +37,10 @@ public:
     void AddMask(const std::string& name);
     bool HasMask(const std::string& name) const;
 
-    // The handler called by authored events with this function name (replaces any earlier one).
-    // Events without a handler warn once per name.
-    void SetEventHandler(const std::string& functionName, std::function<void()> handler);
+    // The handler called by authored events with this function name (replaces any earlier one)
+    // while owner lives. Events without a handler warn once per name.
+    void SetEventHandler(Object& owner, const std::string& functionName,
+                         std::function<void()> handler);
 
     // Layer index, created on first use; indices outside 0..kMaxLayers-1 warn and give null.
     AnimationLayer* GetLayer(int index);
@@ -76,7 +78,12 @@ private:
 
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
     std::set<std::string> masks_;
-    std::map<std::string, std::function<void()>> handlers_;
+    struct Handler {
+        Ref<Object> owner;
+        std::function<void()> call;
+    };
+
+    std::map<std::string, Handler> handlers_;
     std::set<std::string> missingHandlersReported_;
     std::vector<std::unique_ptr<AnimationLayer>> layers_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/Animator.h"
 
 namespace engine {
 
@@ -18,6 +19,14 @@ void AnimationSystem::Remove(AnimationPlayer& player) {
     std::erase(players_, &player);
 }
 
+void AnimationSystem::Add(Animator& animator) {
+    animators_.push_back(&animator);
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+    std::erase(animators_, &animator);
+}
+
 void AnimationSystem::Update() {
     // Callbacks may enable, disable or destroy players: walk handles taken before the first one.
     std::vector<Ref<AnimationPlayer>> players(players_.begin(), players_.end());
@@ -25,6 +34,9 @@ void AnimationSystem::Update() {
     for (const auto& ref : players)
         if (AnimationPlayer* player = ref.Get(); player && player->isActiveAndEnabled())
             player->Update(dt);
+    // Animators run no callbacks: none can change the list while it is walked.
+    for (Animator* animator : animators_)
+        animator->Update(dt);
 }
 
 }  // namespace engine

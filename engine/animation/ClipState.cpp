@@ -123,7 +123,7 @@ float ClipState::childWeight(int index) const {
     return share * state->weight;
 }
 
-void ClipState::AddEvent(float normalizedTime, std::function<void()> callback) {
+void ClipState::AddEvent(Object& owner, float normalizedTime, std::function<void()> callback) {
     auto* state = Live();
     if (!state || !Finite(normalizedTime, *state, "event time"))
         return;
@@ -131,8 +131,11 @@ void ClipState::AddEvent(float normalizedTime, std::function<void()> callback) {
         Log::Warning("Animation \"" + state->name + "\": ignoring an event without a callback");
         return;
     }
-    state->events.push_back(
-        {std::clamp(normalizedTime, 0.0f, 1.0f), state->nextOrder++, std::move(callback), {}});
+    state->events.push_back({std::clamp(normalizedTime, 0.0f, 1.0f),
+                             state->nextOrder++,
+                             std::move(callback),
+                             Ref<Object>(owner),
+                             {}});
 }
 
 int ClipState::eventCount() const {

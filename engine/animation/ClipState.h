@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Object;
+
 namespace detail {
 struct ClipStateData;
 }
@@ -47,9 +49,9 @@ public:
     float childWeight(int index) const;
 
     // Calls back when the play reaches the normalised time (clamped to 0..1; 1 is the end; a
-    // looping clip fires on every loop). The event belongs to this play: the next play of the
-    // state starts without it.
-    void AddEvent(float normalizedTime, std::function<void()> callback);
+    // looping clip fires on every loop), unless owner has been destroyed by then. The event
+    // belongs to this play: the next play of the state starts without it.
+    void AddEvent(Object& owner, float normalizedTime, std::function<void()> callback);
     // Events added to this play (the clip's authored events are not counted).
     int eventCount() const;
     void ClearEvents();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/animation/AnimationClip.h"
 
 namespace engine {
@@ -15,11 +16,13 @@ class AnimationLayer;
 
 namespace detail {
 
-// An event of the current play: added with a callback, or authored on the clip (by name).
+// An event of the current play: added with a callback and its owner, or authored on the clip
+// (by name). An event whose owner is destroyed is skipped.
 struct ClipEvent {
     float normalizedTime = 0;
     int order = 0;  // events at the same time fire in this order
     std::function<void()> callback;
+    Ref<Object> owner;
     std::string functionName;
 };
 

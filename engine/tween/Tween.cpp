@@ -45,6 +45,26 @@ void Tween::Play() const {
         Manager()->SetPaused(*record, false);
 }
 
+void Tween::PlayForward() const {
+    if (detail::TweenRecord* record = Record())
+        Manager()->PlayInDirection(*record, false);
+}
+
+void Tween::PlayBackwards() const {
+    if (detail::TweenRecord* record = Record())
+        Manager()->PlayInDirection(*record, true);
+}
+
+void Tween::Restart(bool includeDelay) const {
+    if (detail::TweenRecord* record = Record())
+        Manager()->ToStart(*record, includeDelay, false);
+}
+
+void Tween::Rewind(bool includeDelay) const {
+    if (detail::TweenRecord* record = Record())
+        Manager()->ToStart(*record, includeDelay, true);
+}
+
 Tween& Tween::SetEase(Ease ease) {
     if (detail::TweenRecord* record = Record()) {
         record->ease = ease;
@@ -82,6 +102,18 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 Tween& Tween::SetRelative(bool relative) {
     if (detail::TweenRecord* record = Record())
         record->relative = relative;
+    return *this;
+}
+
+Tween& Tween::From() {
+    if (detail::TweenRecord* record = Record())
+        Manager()->From(*record);
+    return *this;
+}
+
+Tween& Tween::SetAutoKill(bool autoKill) {
+    if (detail::TweenRecord* record = Record())
+        record->autoKill = autoKill;
     return *this;
 }
 

@@ -35,7 +35,18 @@ public:
     // tween that loops forever ends at the end of its current loop.
     void Complete() const;
     void Pause() const;
+    // Resumes in the direction it last played.
     void Play() const;
+    void PlayForward() const;
+    // Plays toward the start from where the tween is, firing no callback but OnUpdate, and
+    // pauses there. A tween that has not started yet has nowhere to go back to.
+    void PlayBackwards() const;
+    // Back to the start of the first loop (written at once once started) and plays forward
+    // again; with includeDelay the delay is waited again. An auto-killed tween that has
+    // completed is gone: see SetAutoKill.
+    void Restart(bool includeDelay = true) const;
+    // Back to the start like Restart, paused there.
+    void Rewind(bool includeDelay = true) const;
 
     Tween& SetEase(Ease ease);
     // An authored curve from time progress to value progress, replacing the named ease.
@@ -44,8 +55,15 @@ public:
     Tween& SetDelay(float seconds);
     // loops: 0 or 1 play once, -1 repeats forever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
-    // The end value counts from the start value.
+    // The end value counts from the start value. Set it before From.
     Tween& SetRelative(bool relative = true);
+    // The value given at creation becomes the start and the current value the end: the tween
+    // reads the current value and writes the start at once, even within its delay. Only for
+    // tweens of a value (not punches, shakes, jumps, paths or look-ats), before they start.
+    Tween& From();
+    // With false the tween stays alive at its end, paused, so that it can be rewound,
+    // restarted or played backwards; kill it when done. True unless set.
+    Tween& SetAutoKill(bool autoKill);
     // The duration given at creation is a speed in units (degrees for rotations) per second; the
     // duration is worked out from the distance when the tween starts.
     Tween& SetSpeedBased(bool speedBased = true);

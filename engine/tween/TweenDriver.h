@@ -14,6 +14,9 @@ public:
     virtual void Apply(float t) = 0;
     // The distance from start to end once started, for speed-based timing.
     virtual float Distance() const = 0;
+    // Exchanges the start and the end once started (a From tween); false for motions that
+    // return to their start and so have no end to start from.
+    virtual bool SwapEnds() { return false; }
 };
 
 }  // namespace engine::detail

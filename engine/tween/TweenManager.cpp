@@ -23,7 +23,7 @@ bool Dead(const Ref<Object>& ref) {
 }
 
 bool Gone(const detail::TweenRecord& record) {
-    return Dead(record.link) || Dead(record.target);
+    return Dead(record.link) || Dead(record.target) || (record.asset && record.assetLife.expired());
 }
 
 float Eased(const detail::TweenRecord& record, float fraction) {
@@ -153,21 +153,68 @@ void TweenManager::SetCapacity(int tweens, int sequences) {
 
 // --- control ---
 
+bool TweenManager::Nested(const Record& record) const {
+    if (!record.parent)
+        return false;
+    Log::Warning("A tween inside a sequence is controlled by its sequence");
+    return true;
+}
+
 void TweenManager::KillFromHandle(Record& record, bool complete) {
-    if (record.parent) {
-        Log::Warning("A tween inside a sequence is killed with its sequence");
+    if (Nested(record))
         return;
-    }
     Scope scope(*this);
     Kill(record, complete);
 }
 
 void TweenManager::SetPaused(Record& record, bool paused) {
-    if (record.parent) {
-        Log::Warning("A tween inside a sequence is paused and played with its sequence");
+    if (!Nested(record))
+        record.paused = paused;
+}
+
+void TweenManager::PlayInDirection(Record& record, bool backwards) {
+    if (Nested(record))
+        return;
+    record.backwards = backwards;
+    record.paused = false;
+}
+
+void TweenManager::ToStart(Record& record, bool includeDelay, bool paused) {
+    if (Nested(record))
+        return;
+    Scope scope(*this);
+    record.backwards = false;
+    record.paused = paused;
+    record.delayLeft = includeDelay ? record.delay : 0.0f;
+    record.elapsed = 0.0;
+    Rewind(record);
+}
+
+void TweenManager::From(Record& record) {
+    if (record.started || record.parent) {
+        Log::Error("From is set before a tween starts and before it is put in a sequence");
         return;
     }
-    record.paused = paused;
+    if (!record.driver) {
+        Log::Error("From needs a tween of a value");
+        return;
+    }
+    Scope scope(*this);
+    if (!Start(record))
+        return;
+    if (!record.driver->SwapEnds()) {
+        Log::Warning("This kind of tween has no end to start from; From is ignored");
+        return;
+    }
+    record.from = true;
+    ApplyDriver(record, 0.0f);
+}
+
+void TweenManager::SetAsset(const Tween& tween, std::shared_ptr<const void> asset) {
+    if (Record* record = tween.Record()) {
+        record->asset = asset.get();
+        record->assetLife = std::move(asset);
+    }
 }
 
 int TweenManager::Kill(const Object& target, bool complete) {
@@ -179,6 +226,20 @@ int TweenManager::Kill(const Object& target, bool complete) {
         if (record.killed || record.parent)
             continue;
         if (record.target.Get() == &target || record.link.Get() == &target) {
+            Kill(record, complete);
+            ++count;
+        }
+    }
+    return count;
+}
+
+int TweenManager::KillAsset(const void* asset, bool complete) {
+    Scope scope(*this);
+    int count = 0;
+    const std::size_t running = running_.size();
+    for (std::size_t i = 0; i < running; ++i) {
+        Record& record = *running_[i];
+        if (!record.killed && !record.parent && record.asset == asset) {
             Kill(record, complete);
             ++count;
         }
@@ -249,6 +310,10 @@ void TweenManager::Advance(Record& record, double delta) {
         Retire(record, false);
         return;
     }
+    if (record.backwards) {
+        AdvanceBackwards(record, delta);
+        return;
+    }
     if (record.delayLeft > 0.0) {
         record.delayLeft -= delta;
         if (record.delayLeft > kTimeEpsilon)
@@ -259,7 +324,29 @@ void TweenManager::Advance(Record& record, double delta) {
     record.elapsed += delta;
     Goto(record, record.elapsed);
     if (record.complete)
+        Finish(record);
+}
+
+void TweenManager::AdvanceBackwards(Record& record, double delta) {
+    if (record.started && record.duration > 0.0) {
+        record.elapsed = std::max(record.elapsed - delta, 0.0);
+        Goto(record, record.elapsed);
+    } else if (record.started) {
+        Rewind(record);  // zero length: straight back to the start
+    }
+    if (record.elapsed <= 0.0 || !record.started) {
+        record.elapsed = 0.0;
+        record.paused = true;
+    }
+}
+
+void TweenManager::Finish(Record& record) {
+    if (record.autoKill) {
         Retire(record, true);
+        return;
+    }
+    record.paused = true;
+    record.elapsed = record.duration * record.loops;
 }
 
 bool TweenManager::Start(Record& record) {
@@ -339,7 +426,9 @@ void TweenManager::ApplyAt(Record& record, int loop, double position) {
     const bool backward = record.loopType == LoopType::Yoyo && loop % 2 == 1;
     const double duration = record.duration;
     if (record.kind == Record::Kind::Sequence) {
-        MoveSequence(record, backward ? duration - position : position, !backward);
+        // Callbacks fire only while the timeline plays forward.
+        MoveSequence(record, backward ? duration - position : position,
+                     !backward && !record.backwards);
         return;
     }
     const float fraction = duration > 0.0 ? static_cast<float>(position / duration) : 1.0f;
@@ -432,7 +521,7 @@ bool TweenManager::CanNest(const Record& sequence, const Record* child) const {
     bool cycle = child == &sequence;
     for (const Record* p = sequence.parent; p && !cycle; p = p->parent)
         cycle = p == child;
-    if (cycle || child->parent || child->started) {
+    if (cycle || child->parent || (child->started && !child->from)) {
         Log::Error("A tween that has started, or is already in a sequence, cannot be put in one");
         return false;
     }

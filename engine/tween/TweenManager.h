@@ -31,6 +31,8 @@ public:
     void SetCapacity(int tweens, int sequences);
     // Kills the tweens that write to or are linked to target; returns how many.
     int Kill(const Object& target, bool complete);
+    // Kills the tweens that write to a shared asset (a material); returns how many.
+    int KillAsset(const void* asset, bool complete);
     // Kills every tween not marked exempt; returns how many.
     int KillAll(bool complete);
 
@@ -53,8 +55,14 @@ private:
     Tween Handle(const Record& record) const;
 
     // Handle controls, refused for tweens nested in a sequence.
+    bool Nested(const Record& record) const;
     void KillFromHandle(Record& record, bool complete);
     void SetPaused(Record& record, bool paused);
+    void PlayInDirection(Record& record, bool backwards);
+    // Back to the start of the first loop, then paused there or playing forward.
+    void ToStart(Record& record, bool includeDelay, bool paused);
+    void From(Record& record);
+    void SetAsset(const Tween& tween, std::shared_ptr<const void> asset);
 
     // Sequence building.
     void InsertTween(Record& sequence, double at, const Tween& tween);
@@ -64,6 +72,9 @@ private:
 
     Record& Allocate(Record::Kind kind);
     void Advance(Record& record, double delta);
+    void AdvanceBackwards(Record& record, double delta);
+    // At the end of the last loop: killed, or paused there.
+    void Finish(Record& record);
     bool Start(Record& record);
     // Moves a tween to t seconds after its delay, firing the callbacks on the way.
     void Goto(Record& record, double t);

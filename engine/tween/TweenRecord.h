@@ -42,6 +42,12 @@ struct TweenRecord {
     bool killAllExempt = false;
     // Killed with complete: OnComplete still fires if the kill came while the end was reached.
     bool completeRequested = false;
+    // Playing toward the start.
+    bool backwards = false;
+    // Killed on reaching its end; otherwise paused there.
+    bool autoKill = true;
+    // Started early by From, with its ends swapped.
+    bool from = false;
 
     // The sequence this tween plays in; null for tweens the manager runs itself.
     TweenRecord* parent = nullptr;
@@ -62,6 +68,9 @@ struct TweenRecord {
     // The object this tween dies with, and the object it writes to; either may be unset.
     Ref<Object> link;
     Ref<Object> target;
+    // A shared asset (a material) it writes to instead: its identity and its lifetime.
+    const void* asset = nullptr;
+    std::weak_ptr<const void> assetLife;
 
     std::function<void()> onUpdate;
     std::function<void()> onStepComplete;

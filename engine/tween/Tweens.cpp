@@ -2,13 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/math/Quaternions.h"
+#include "engine/render/Material.h"
 #include "engine/tween/JumpDriver.h"
 #include "engine/tween/LookAtDriver.h"
 #include "engine/tween/PathDriver.h"
 #include "engine/tween/PunchDriver.h"
 #include "engine/tween/ShakeDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -78,19 +83,35 @@ TweenManager& Tweens::Manager() {
     return Engine::Current().Module<TweenManager>();
 }
 
-Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {
+Tween Tweens::DelayedCall(Object& owner, float seconds, std::function<void()> callback,
+                          bool ignoreTimeScale) {
+    return DelayedCallUnowned(seconds, std::move(callback), ignoreTimeScale).SetLink(owner);
+}
+
+Tween Tweens::DelayedCallUnowned(float seconds, std::function<void()> callback,
+                                 bool ignoreTimeScale) {
     Tween tween = Manager().Add(nullptr, seconds, nullptr, nullptr);
     return tween.SetEase(Ease::Linear)
         .SetUpdate(ignoreTimeScale)
         .OnStepComplete(std::move(callback));
 }
 
-engine::Sequence Tweens::Sequence() {
+engine::Sequence Tweens::Sequence(Object& owner) {
+    engine::Sequence sequence = SequenceUnowned();
+    sequence.SetLink(owner);
+    return sequence;
+}
+
+engine::Sequence Tweens::SequenceUnowned() {
     return Manager().AddSequence();
 }
 
 int Tweens::Kill(const Object& target, bool complete) {
     return Manager().Kill(target, complete);
+}
+
+int Tweens::Kill(const Material& material, bool complete) {
+    return Manager().KillAsset(&material, complete);
 }
 
 int Tweens::KillAll(bool complete) {
@@ -101,9 +122,9 @@ void Tweens::SetCapacity(int tweens, int sequences) {
     Manager().SetCapacity(tweens, sequences);
 }
 
-Tween Tweens::Animate(Transform& transform, std::unique_ptr<detail::TweenDriver> driver,
+Tween Tweens::Animate(Component& target, std::unique_ptr<detail::TweenDriver> driver,
                       float duration) {
-    return Manager().Add(std::move(driver), duration, &transform, &transform.gameObject());
+    return Manager().Add(std::move(driver), duration, &target, &target.gameObject());
 }
 
 Tween Tweens::Move(Transform& transform, const Vector3& end, float duration) {
@@ -240,6 +261,62 @@ Tween Tweens::Path(Transform& transform, std::vector<Vector3> waypoints, float d
                    std::make_unique<detail::PathDriver>(transform, std::move(waypoints), resolution,
                                                         orientToPath),
                    duration);
+}
+
+Tween Tweens::FillAmount(Image& image, float end, float duration) {
+    Image* i = &image;
+    return Animate(image,
+                   MakeValueDriver<float>([i] { return i->fillAmount(); },
+                                          [i](float v) { i->SetFillAmount(v); }, end),
+                   duration);
+}
+
+Tween Tweens::Fade(Graphic& graphic, float end, float duration) {
+    Graphic* g = &graphic;
+    return Animate(
+        graphic,
+        MakeValueDriver<float>([g] { return g->alpha(); }, [g](float v) { g->SetAlpha(v); }, end),
+        duration);
+}
+
+Tween Tweens::Fade(CanvasGroup& group, float end, float duration) {
+    CanvasGroup* g = &group;
+    return Animate(
+        group,
+        MakeValueDriver<float>([g] { return g->alpha(); }, [g](float v) { g->SetAlpha(v); }, end),
+        duration);
+}
+
+Tween Tweens::Tint(Graphic& graphic, const Color& end, float duration) {
+    Graphic* g = &graphic;
+    return Animate(
+        graphic,
+        MakeValueDriver<Color>([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, end),
+        duration);
+}
+
+Tween Tweens::AnchorPosition(RectTransform& rect, const Vector2& end, float duration) {
+    RectTransform* r = &rect;
+    return Animate(rect,
+                   MakeValueDriver<Vector2>([r] { return r->anchoredPosition(); },
+                                            [r](Vector2 p) { r->SetAnchoredPosition(p); }, end),
+                   duration);
+}
+
+Tween Tweens::Tint(const std::shared_ptr<Material>& material, const std::string& property,
+                   const Color& end, float duration) {
+    if (!material) {
+        Log::Error("A material colour tween needs a material");
+        return {};
+    }
+    // The tween layer checks the material is alive before every call.
+    Material* m = material.get();
+    Tween tween = Manager().Add(
+        MakeValueDriver<Color>([m, property] { return m->GetColor(property); },
+                               [m, property](Color c) { m->SetColor(property, c); }, end),
+        duration, nullptr, nullptr);
+    Manager().SetAsset(tween, material);
+    return tween;
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/math/Splines.h"
 #include "engine/tween/AxisConstraint.h"
@@ -17,36 +19,55 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Component;
+class Graphic;
+class Image;
+class Material;
 class Object;
+class RectTransform;
 class Transform;
 
 // Creates and kills tweens of the current engine. A tween starts at the next tween update of the
 // frame loop, which reads its start value (after its delay); a zero-duration tween completes at
-// that update. Transform tweens write to the transform, can be killed by it, and die with its
-// game object; other tweens die with the owner given to Tween::SetLink.
+// that update. A tween dies with its owner, silently: no callback runs once the owner is
+// destroyed. Delayed calls, value tweens and sequences take their owner first; shortcuts write
+// to their target (a transform, a widget, a material), can be killed by it, and die with it (and
+// with a transform's or widget's game object). The Unowned forms tie a tween to no object: each
+// use says why none fits.
 class Tweens {
 public:
     static TweenManager& Manager();
 
     // Calls callback after seconds. The callback is the tween's OnStepComplete, so with
     // SetLoops it runs once per repetition; OnComplete follows the last one.
-    static Tween DelayedCall(float seconds, std::function<void()> callback,
+    static Tween DelayedCall(Object& owner, float seconds, std::function<void()> callback,
                              bool ignoreTimeScale = false);
+    static Tween DelayedCallUnowned(float seconds, std::function<void()> callback,
+                                    bool ignoreTimeScale = false);
     // Tweens a value through a getter and a setter (float, int, Vector2, Vector3, Quaternion,
-    // Color).
+    // Color); neither runs once the owner is destroyed.
     template <Tweenable T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter,
+    static Tween To(Object& owner, std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-        return Manager().Add(
-            std::make_unique<detail::ValueDriver<T>>(std::move(getter), std::move(setter), end),
-            duration, nullptr, nullptr);
+        return Manager().Add(MakeValueDriver<T>(std::move(getter), std::move(setter), end),
+                             duration, nullptr, &owner);
     }
-    static engine::Sequence Sequence();
+    template <Tweenable T>
+    static Tween ToUnowned(std::type_identity_t<std::function<T()>> getter,
+                           std::type_identity_t<std::function<void(T)>> setter, T end,
+                           float duration) {
+        return Manager().Add(MakeValueDriver<T>(std::move(getter), std::move(setter), end),
+                             duration, nullptr, nullptr);
+    }
+    static engine::Sequence Sequence(Object& owner);
+    static engine::Sequence SequenceUnowned();
 
     static void Kill(const Tween& tween, bool complete = false) { tween.Kill(complete); }
     // Kills the tweens that write to target or are linked to it; returns how many. Tweens
     // inside sequences go with their sequence.
     static int Kill(const Object& target, bool complete = false);
+    static int Kill(const Material& material, bool complete = false);
     // Kills every tween not marked SetKillAllExempt; returns how many.
     static int KillAll(bool complete = false);
     static void SetCapacity(int tweens, int sequences);
@@ -100,8 +121,25 @@ public:
     static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
                       bool orientToPath = false, int resolution = kCatmullRomResolution);
 
+    // Widgets: an image's fill amount, a graphic's (image, label) alpha and colour, a canvas
+    // group's alpha, a rect transform's anchored position. Fill and alpha stay in [0, 1].
+    static Tween FillAmount(Image& image, float end, float duration);
+    static Tween Fade(Graphic& graphic, float end, float duration);
+    static Tween Fade(CanvasGroup& group, float end, float duration);
+    static Tween Tint(Graphic& graphic, const Color& end, float duration);
+    static Tween AnchorPosition(RectTransform& rect, const Vector2& end, float duration);
+    // A colour property of a material, by name; the tween dies with the material.
+    static Tween Tint(const std::shared_ptr<Material>& material, const std::string& property,
+                      const Color& end, float duration);
+
 private:
-    static Tween Animate(Transform& transform, std::unique_ptr<detail::TweenDriver> driver,
+    template <Tweenable T>
+    static std::unique_ptr<detail::TweenDriver> MakeValueDriver(std::function<T()> getter,
+                                                                std::function<void(T)> setter,
+                                                                T end) {
+        return std::make_unique<detail::ValueDriver<T>>(std::move(getter), std::move(setter), end);
+    }
+    static Tween Animate(Component& target, std::unique_ptr<detail::TweenDriver> driver,
                          float duration);
 };
 

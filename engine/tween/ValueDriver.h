@@ -22,6 +22,10 @@ public:
     }
     void Apply(float t) override { setter_(TweenValue<T>::Lerp(start_, end_, t)); }
     float Distance() const override { return TweenValue<T>::Distance(start_, end_); }
+    bool SwapEnds() override {
+        std::swap(start_, end_);
+        return true;
+    }
 
 private:
     std::function<T()> getter_;

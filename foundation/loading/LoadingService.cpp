@@ -49,7 +49,7 @@ void LoadingService::ShowSplash() {
     }
     engine::Log::Info("Showing splash");
     auto state = splashAnimation->Play(splashClip);
-    state.AddEvent(1.0f, startSignIn);
+    state.AddEvent(*this, 1.0f, startSignIn);
 }
 
 void LoadingService::SetFill(float amount) {
@@ -83,15 +83,8 @@ void LoadingService::ShowLoading() {
     SetStartupCamera(false);
     if (loadingPanel)
         loadingPanel->SetActive(true);
-    engine::Ref<LoadingService> self(this);
     engine::Tweens::DelayedCall(
-        kMinimumLoadingSeconds,
-        [self] {
-            if (self)
-                self->isLoadingReady = true;
-        },
-        true)
-        .SetLink(*this);
+        *this, kMinimumLoadingSeconds, [this] { isLoadingReady = true; }, true);
 }
 
 engine::Routine LoadingService::StartSceneLoadWithOperation(SceneLoadEventData data,
@@ -148,19 +141,10 @@ engine::Routine LoadingService::FinishLoading(engine::Scene* scene,
     co_await engine::WaitUntil([this] { return isLoadingReady; });
     if (callback)
         callback();
-    engine::Ref<LoadingService> self(this);
     engine::Tweens::To<float>(
-        [self] { return self && self->loadingFiller ? self->loadingFiller->fillAmount() : 0.0f; },
-        [self](float v) {
-            if (self)
-                self->SetFill(v);
-        },
-        1.0f, 0.5f)
-        .SetLink(*this)
-        .OnComplete([self, scene, operation, done] {
-            if (self)
-                self->OnLoadingComplete(scene, operation, done);
-        });
+        *this, [this] { return loadingFiller ? loadingFiller->fillAmount() : 0.0f; },
+        [this](float v) { SetFill(v); }, 1.0f, 0.5f)
+        .OnComplete([this, scene, operation, done] { OnLoadingComplete(scene, operation, done); });
 }
 
 void LoadingService::OnLoadingComplete(engine::Scene* scene,

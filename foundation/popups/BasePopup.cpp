@@ -25,12 +25,8 @@ void BasePopup::OnBackButtonPressed() {
 }
 
 void BasePopup::PlayClip(const std::string& clip, void (BasePopup::*atEnd)()) {
-    engine::Ref<BasePopup> self(this);
     auto state = animationPlayer->Play(clip);
-    state.AddEvent(1.0f, [self, atEnd] {
-        if (self)
-            (self.Get()->*atEnd)();
-    });
+    state.AddEvent(*this, 1.0f, [this, atEnd] { (this->*atEnd)(); });
 }
 
 void BasePopup::PlayShowAnimation() {

@@ -21,11 +21,10 @@ Sound* FindIn(engine::GameObject& object, const Key& key) {
 template <class Key>
 void DelayedPlayFound(engine::GameObject& object, const Key& key, float delay, bool loop,
                       bool randomizePitch) {
-    engine::Ref<engine::GameObject> target(object);
-    engine::Tweens::DelayedCall(delay, [target, key, loop, randomizePitch] {
-        if (target)
-            SoundPlayerService::Play(*target, key, loop, randomizePitch);
-    }).SetLink(object);
+    engine::GameObject* target = &object;
+    engine::Tweens::DelayedCall(object, delay, [target, key, loop, randomizePitch] {
+        SoundPlayerService::Play(*target, key, loop, randomizePitch);
+    });
 }
 
 }  // namespace

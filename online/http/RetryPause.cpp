@@ -17,8 +17,7 @@ float RetryPause(int attempt) {
 }
 
 void ScheduleRetry(int attempt, engine::Object& owner, std::function<void()> retry) {
-    engine::Tweens::DelayedCall(RetryPause(attempt), std::move(retry), true)
-        .SetLink(owner)
+    engine::Tweens::DelayedCall(owner, RetryPause(attempt), std::move(retry), true)
         .SetKillAllExempt();
 }
 

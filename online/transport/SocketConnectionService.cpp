@@ -173,8 +173,7 @@ void SocketConnectionService::OnBattleStartReceivedEvent(std::string reply) {
     _disconnectCheckDuration = _disconnectCheckDurationOnGameLoading;
     SocketRoomInfo target = *room;
     engine::Tweens::DelayedCall(
-        kConnectDelay, [this, target] { Connect(target); }, true)
-        .SetLink(*this)
+        *this, kConnectDelay, [this, target] { Connect(target); }, true)
         .SetKillAllExempt();
 }
 
@@ -347,8 +346,7 @@ void SocketConnectionService::Refused(const Connection& connection) {
 void SocketConnectionService::ArmWatchdog() {
     _keepAliveMessageTween.Kill();
     _keepAliveMessageTween = engine::Tweens::DelayedCall(
-                                 _disconnectCheckDuration, [this] { Disconnected(); }, true)
-                                 .SetLink(*this)
+                                 *this, _disconnectCheckDuration, [this] { Disconnected(); }, true)
                                  .SetKillAllExempt();
 }
 
@@ -371,9 +369,8 @@ void SocketConnectionService::Disconnected() {
         socketDisconnectedEvent_->Fire(true);
     _socketReconnectTryTween.Kill();
     _socketReconnectTryTween = engine::Tweens::DelayedCall(
-                                   kReconnectPeriod, [this] { TryReconnect(); }, true)
+                                   *this, kReconnectPeriod, [this] { TryReconnect(); }, true)
                                    .SetLoops(-1)
-                                   .SetLink(*this)
                                    .SetKillAllExempt();
 }
 

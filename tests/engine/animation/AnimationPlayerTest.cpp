@@ -37,12 +37,12 @@ protected:
 
 TEST_F(AnimationPlayerTest, EventsSkippedByOneLongFrameAllFireInOrderOncePerPlay) {
     player.AddClip({"Swipe", 0.2f, false, {{"Whoosh", 0.5f}}});
-    player.SetEventHandler("Whoosh", Note("authored 0.5"));
+    player.SetEventHandler(object, "Whoosh", Note("authored 0.5"));
     ClipState state = player.Play("Swipe");
-    state.AddEvent(1.0f, Note("end"));
-    state.AddEvent(0.75f, Note("0.75"));
-    state.AddEvent(0.25f, Note("0.25"));
-    state.AddEvent(0.5f, Note("added 0.5"));
+    state.AddEvent(object, 1.0f, Note("end"));
+    state.AddEvent(object, 0.75f, Note("0.75"));
+    state.AddEvent(object, 0.25f, Note("0.25"));
+    state.AddEvent(object, 0.5f, Note("added 0.5"));
 
     world.Frame();  // 0.25 s: the whole clip in one frame
     EXPECT_EQ(calls, (Calls{"0.25", "authored 0.5", "added 0.5", "0.75", "end"}));
@@ -56,14 +56,14 @@ TEST_F(AnimationPlayerTest, EventsSkippedByOneLongFrameAllFireInOrderOncePerPlay
     calls.clear();
     ClipState again = player.Play("Swipe");
     EXPECT_EQ(again.eventCount(), 0);
-    again.AddEvent(1.0f, Note("second end"));
+    again.AddEvent(object, 1.0f, Note("second end"));
     world.Frame();
     EXPECT_EQ(calls, (Calls{"authored 0.5", "second end"}));
 }
 
 TEST_F(AnimationPlayerTest, AnEventAtOneFiresOnTheFrameTheClipEnds) {
     ClipState state = player.Play("Attack", 2.0f);
-    state.AddEvent(1.0f, Note("end"));
+    state.AddEvent(object, 1.0f, Note("end"));
     world.Frame();
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(state.isPlaying());
@@ -76,9 +76,9 @@ TEST_F(AnimationPlayerTest, AnEventAtOneFiresOnTheFrameTheClipEnds) {
 TEST_F(AnimationPlayerTest, LoopingClipsFireEveryLoopInTimeOrder) {
     player.AddClip({"Spin", 0.125f, true, {}});
     ClipState state = player.Play("Spin");
-    state.AddEvent(1.0f, Note("end"));
-    state.AddEvent(0.9f, Note("b"));
-    state.AddEvent(0.5f, Note("a"));
+    state.AddEvent(object, 1.0f, Note("end"));
+    state.AddEvent(object, 0.9f, Note("b"));
+    state.AddEvent(object, 0.5f, Note("a"));
     world.Frame();  // two loops
     EXPECT_EQ(calls, (Calls{"a", "b", "end", "a", "b", "end"}));
     EXPECT_TRUE(state.isPlaying());
@@ -92,11 +92,11 @@ TEST_F(AnimationPlayerTest, AReplayFromTheEndCallbackReplacesTheOldEvents) {
     onEnd = [&] {
         ++ends;
         if (ends < 3)
-            player.Play("Attack", 4.0f).AddEvent(1.0f, onEnd);
+            player.Play("Attack", 4.0f).AddEvent(object, 1.0f, onEnd);
     };
     ClipState first = player.Play("Attack", 4.0f);
-    first.AddEvent(1.0f, onEnd);
-    first.AddEvent(1.0f, Note("old"));  // after the replay in the same frame: must not fire
+    first.AddEvent(object, 1.0f, onEnd);
+    first.AddEvent(object, 1.0f, Note("old"));  // after the replay in the same frame: must not fire
     world.Frame();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(calls.empty());
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(AnimationFadeTest, CrossFadeMovesWeightsAtAFixedSpeed) {
     ClipState run = player.Play("Run");
-    run.AddEvent(0.2f, Note("run event"));  // reached after 0.1 s, while fading out
+    run.AddEvent(object, 0.2f, Note("run event"));  // reached after 0.1 s, while fading out
     ClipState walk = player.CrossFade("Walk", 0.2f);
     EXPECT_FLOAT_EQ(walk.weight(), 0.0f);
     struct Expected {
@@ -219,7 +219,7 @@ TEST_F(AnimationPlayerTest, LayersHaveClampedWeightsKnownMasksAndPlayIndependent
 
 TEST_F(AnimationPlayerTest, StopEndsThePlayAndItsEvents) {
     ClipState state = player.Play("Walk");
-    state.AddEvent(0.5f, Note("walk"));
+    state.AddEvent(object, 0.5f, Note("walk"));
     world.Frame();
     state.Stop();
     EXPECT_FALSE(state.isPlaying());
@@ -235,7 +235,7 @@ TEST_F(AnimationPlayerTest, UnknownNamesWarnAndChangeNothing) {
     ClipState walk = player.Play("Walk");
     ClipState missing = player.Play("Dance");
     EXPECT_FALSE(missing);
-    missing.AddEvent(0.5f, Note("never"));
+    missing.AddEvent(object, 0.5f, Note("never"));
     missing.SetSpeed(2);
     EXPECT_FLOAT_EQ(missing.time(), 0.0f);
     EXPECT_FALSE(player.CrossFade("Dance", 0.2f));
@@ -258,9 +258,23 @@ TEST_F(AnimationPlayerTest, AuthoredEventsWithoutAHandlerWarnOnce) {
     player.Play("Step");
     world.Frames(2);
     EXPECT_EQ(world.log().Count(LogLevel::Warning), 1);
-    player.SetEventHandler("Footstep", [&] { ++steps; });
+    player.SetEventHandler(object, "Footstep", [&] { ++steps; });
     world.Frame();
     EXPECT_EQ(steps, 2) << "times clamp to 0..1: 0.5 and 1 fire once per loop";
+}
+
+TEST_F(AnimationPlayerTest, EventsAndHandlersOfADestroyedOwnerAreSkipped) {
+    player.AddClip({"Cast", 1.0f, false, {{"Launch", 0.5f}}});
+    GameObject& skill = world.Create("skill");
+    player.SetEventHandler(skill, "Launch", Note("launch"));
+    ClipState state = player.Play("Cast");
+    state.AddEvent(skill, 0.75f, Note("skill's end"));
+    state.AddEvent(object, 1.0f, Note("player's end"));
+    world.Frame();
+    DestroyImmediate(&skill);
+    world.Frames(3);
+    EXPECT_EQ(calls, (Calls{"player's end"}));
+    EXPECT_EQ(world.log().Count(LogLevel::Warning), 0);
 }
 
 TEST_F(AnimationPlayerTest, AdvancesWithScaledTimeOnlyWhileEnabled) {
@@ -282,8 +296,8 @@ TEST_F(AnimationPlayerTest, AdvancesWithScaledTimeOnlyWhileEnabled) {
 
 TEST_F(AnimationPlayerTest, APlayerDestroyedByItsOwnEventStopsFiringAndEmptiesHandles) {
     ClipState state = player.Play("Attack", 4.0f);
-    state.AddEvent(0.5f, [this] { DestroyImmediate(&object); });
-    state.AddEvent(0.75f, Note("after destroy"));
+    state.AddEvent(object, 0.5f, [this] { DestroyImmediate(&object); });
+    state.AddEvent(object, 0.75f, Note("after destroy"));
     world.Frame();
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(state);
@@ -295,10 +309,10 @@ TEST_F(AnimationPlayerTest, APlayerDestroyedByItsOwnEventStopsFiringAndEmptiesHa
 TEST_F(AnimationPlayerTest, PlayFromATimeAndJumpsSkipEvents) {
     ClipState state = player.Play("Attack", 1.0f, 0.5f);
     EXPECT_FLOAT_EQ(state.normalizedTime(), 0.5f);
-    state.AddEvent(0.25f, Note("before start"));
-    state.AddEvent(0.5f, Note("at start"));
-    state.AddEvent(0.9f, Note("skipped"));
-    state.AddEvent(1.0f, Note("end"));
+    state.AddEvent(object, 0.25f, Note("before start"));
+    state.AddEvent(object, 0.5f, Note("at start"));
+    state.AddEvent(object, 0.9f, Note("skipped"));
+    state.AddEvent(object, 1.0f, Note("end"));
     world.Frame();
     state.SetTime(0.95f);
     world.Frame();

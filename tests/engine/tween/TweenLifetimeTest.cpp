@@ -21,6 +21,7 @@ public:
 class TweenLifetimeTest : public ::testing::Test {
 protected:
     testing::TestWorld world{0.1f};
+    GameObject& owner = world.Create("owner");
     int calls = 0;
 };
 
@@ -32,24 +33,22 @@ TEST_F(TweenLifetimeTest, TweensOfADestroyedOwnerNeverRunAgain) {
         bool endsNormally = false;
     };
     const Case cases[] = {
-        {"linked delayed call",
+        {"owned delayed call",
          [](GameObject&, Gauge& g, int& calls) {
-             return Tweens::DelayedCall(0.3f,
-                                        [&g, &calls] {
-                                            g.level = 1.0f;
-                                            ++calls;
-                                        })
-                 .SetLink(g);
+             return Tweens::DelayedCall(g, 0.3f, [&g, &calls] {
+                 g.level = 1.0f;
+                 ++calls;
+             });
          }},
-        {"linked value tween",
+        {"owned value tween",
          [](GameObject& owner, Gauge& g, int& calls) {
-             return Tweens::To([&g] { return g.level; },
-                               [&g, &calls](float v) {
-                                   g.level = v;
-                                   ++calls;
-                               },
-                               5.0f, 1.0f)
-                 .SetLink(owner)
+             return Tweens::To(
+                        owner, [&g] { return g.level; },
+                        [&g, &calls](float v) {
+                            g.level = v;
+                            ++calls;
+                        },
+                        5.0f, 1.0f)
                  .OnUpdate([&g] { g.level += 0.0f; });
          }},
         {"transform tween in its delay",
@@ -58,20 +57,20 @@ TEST_F(TweenLifetimeTest, TweensOfADestroyedOwnerNeverRunAgain) {
                  .SetDelay(0.5f)
                  .OnComplete([&calls] { ++calls; });
          }},
-        {"sequence linked to the owner",
+        {"owned sequence",
          [](GameObject& owner, Gauge& g, int& calls) {
-             Sequence sequence = Tweens::Sequence();
+             Sequence sequence = Tweens::Sequence(owner);
              sequence.Append(Tweens::Scale(owner.transform(), 2.0f, 0.5f))
                  .AppendCallback([&g, &calls] {
                      g.level = 2.0f;
                      ++calls;
-                 })
-                 .SetLink(owner);
+                 });
              return sequence;
          }},
-        {"tween of the owner inside an unlinked sequence",
+        {"tween of the owner inside an unowned sequence",
          [](GameObject& owner, Gauge&, int& calls) {
-             Sequence sequence = Tweens::Sequence();
+             // Unowned: shows that the sequence outlives the dead owner's tween in it.
+             Sequence sequence = Tweens::SequenceUnowned();
              sequence.Append(Tweens::LocalMoveY(owner.transform(), 3.0f, 0.5f).OnComplete([&calls] {
                  ++calls;
              }));
@@ -99,12 +98,13 @@ TEST_F(TweenLifetimeTest, TweensOfADestroyedOwnerNeverRunAgain) {
 TEST_F(TweenLifetimeTest, KillByTargetAndKillAllSpareTheExempt) {
     GameObject& a = world.Create("a");
     GameObject& b = world.Create("b");
+    GameObject& c = world.Create("c");
     Tween aMove = Tweens::Move(a.transform(), Vector3(1, 0, 0), 1.0f);
-    Tween aTimer = Tweens::DelayedCall(1.0f, nullptr).SetLink(a);
+    Tween aTimer = Tweens::DelayedCall(a, 1.0f, nullptr);
     Tween bMove = Tweens::Move(b.transform(), Vector3(1, 0, 0), 1.0f);
     Tween bScale = Tweens::Scale(b.transform(), 2.0f, 1.0f);
-    Tween transport = Tweens::DelayedCall(1.0f, nullptr).SetKillAllExempt();
-    Tween loose = Tweens::DelayedCall(1.0f, nullptr);
+    Tween transport = Tweens::DelayedCall(c, 1.0f, nullptr).SetKillAllExempt();
+    Tween loose = Tweens::DelayedCall(c, 1.0f, nullptr);
     world.Frame();
 
     EXPECT_EQ(Tweens::Kill(a.transform()), 1);
@@ -130,15 +130,17 @@ TEST_F(TweenLifetimeTest, CallbacksMayKillCompleteAndCreateTweensDuringAnUpdate)
     Tween self;
     // The first tween's update kills one made after it (not yet updated this frame), completes
     // another, kills itself and starts a new delayed call.
-    self = Tweens::DelayedCall(1.0f, nullptr).OnUpdate([&] {
+    self = Tweens::DelayedCall(owner, 1.0f, nullptr).OnUpdate([&] {
         victim->Kill();
         finished->Complete();
         self.Kill();
-        Tweens::DelayedCall(0.0f, [&] { ++created; });
+        Tweens::DelayedCall(owner, 0.0f, [&] { ++created; });
     });
-    victim = Tweens::To([&] { return later; }, [&](float v) { later = v; }, 1.0f, 1.0f);
-    finished = Tweens::To([&] { return completed; }, [&](float v) { completed = v; }, 4.0f, 1.0f);
-    Tweens::DelayedCall(0.1f, [&] { ++calls; });  // a bystander updated after them
+    victim = Tweens::To(
+        owner, [&] { return later; }, [&](float v) { later = v; }, 1.0f, 1.0f);
+    finished = Tweens::To(
+        owner, [&] { return completed; }, [&](float v) { completed = v; }, 4.0f, 1.0f);
+    Tweens::DelayedCall(owner, 0.1f, [&] { ++calls; });  // a bystander updated after them
 
     world.Frame();
     EXPECT_EQ(later, 0.0f);
@@ -152,13 +154,14 @@ TEST_F(TweenLifetimeTest, CallbacksMayKillCompleteAndCreateTweensDuringAnUpdate)
 
 TEST_F(TweenLifetimeTest, AThrowingCallbackIsLoggedAndTheOthersCarryOn) {
     int completes = 0;
-    Tweens::DelayedCall(0.1f, [] { throw std::runtime_error("boom"); }).SetLoops(2).OnComplete([&] {
-        ++completes;
-    });
-    Tweens::DelayedCall(0.1f, [&] { ++calls; });
+    Tweens::DelayedCall(owner, 0.1f, [] { throw std::runtime_error("boom"); })
+        .SetLoops(2)
+        .OnComplete([&] { ++completes; });
+    Tweens::DelayedCall(owner, 0.1f, [&] { ++calls; });
     float broken = 0.0f;
     Tween throwingSetter = Tweens::To(
-        [&] { return broken; }, [](float) { throw std::runtime_error("setter"); }, 1.0f, 1.0f);
+        owner, [&] { return broken; }, [](float) { throw std::runtime_error("setter"); }, 1.0f,
+        1.0f);
     world.Frames(2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(completes, 1);
@@ -168,7 +171,7 @@ TEST_F(TweenLifetimeTest, AThrowingCallbackIsLoggedAndTheOthersCarryOn) {
 }
 
 TEST_F(TweenLifetimeTest, HandlesStaySafeAfterTheTweenAndItsEngineAreGone) {
-    Tween done = Tweens::DelayedCall(0.0f, nullptr);
+    Tween done = Tweens::DelayedCall(owner, 0.0f, nullptr);
     world.Frame();
     EXPECT_FALSE(done.IsActive());
     done.Kill(true);
@@ -178,7 +181,7 @@ TEST_F(TweenLifetimeTest, HandlesStaySafeAfterTheTweenAndItsEngineAreGone) {
     Tween orphan;
     {
         testing::TestWorld other(0.1f);
-        orphan = Tweens::DelayedCall(5.0f, nullptr);
+        orphan = Tweens::DelayedCall(other.Create("owner"), 5.0f, nullptr);
         EXPECT_TRUE(orphan.IsActive());
     }
     EXPECT_FALSE(orphan.IsActive());

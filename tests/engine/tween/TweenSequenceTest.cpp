@@ -20,23 +20,26 @@ protected:
         return [this, name] { events.emplace_back(name, Time::frameCount()); };
     }
     Tween Linear(float end, float duration) {
-        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        return Tweens::To(
+                   owner, [this] { return value; }, [this](float v) { value = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
 
     testing::TestWorld world{0.1f};
+    // Owns the delayed calls, value tweens and sequences.
+    GameObject& owner = world.Create("owner");
     float value = 0.0f;
     Events events;
 };
 
 TEST_F(TweenSequenceTest, InsertedTweensAndCallbacksFireAtTheirTimes) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(owner);
     sequence
         .Append(Linear(1.0f, 0.5f).OnComplete(Record("A")))  // 0.0 - 0.5
         .AppendCallback(Record("at 0.5"))
-        .Join(Linear(3.0f, 0.3f).OnComplete(Record("B")))      // 0.5 - 0.8, joined to the callback
-        .AppendInterval(0.2f)                                  // to 1.0
-        .Insert(0.2f, Tweens::DelayedCall(0.2f, Record("C")))  // 0.2 - 0.4
+        .Join(Linear(3.0f, 0.3f).OnComplete(Record("B")))  // 0.5 - 0.8, joined to the callback
+        .AppendInterval(0.2f)                              // to 1.0
+        .Insert(0.2f, Tweens::DelayedCall(owner, 0.2f, Record("C")))  // 0.2 - 0.4
         .InsertCallback(0.3f, Record("at 0.3"))
         .AppendCallback(Record("at 1.0"))
         .PrependInterval(0.1f);  // everything 0.1 s later
@@ -64,7 +67,7 @@ TEST_F(TweenSequenceTest, InsertedTweensAndCallbacksFireAtTheirTimes) {
 
 TEST_F(TweenSequenceTest, RestartLoopsRewindTheTimelineAndRefireCallbacks) {
     int steps = 0;
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(owner);
     sequence.Append(Linear(1.0f, 0.2f)).InsertCallback(0.0f, Record("start"));
     sequence.SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete(Record("done"));
     world.Frame();
@@ -80,7 +83,7 @@ TEST_F(TweenSequenceTest, RestartLoopsRewindTheTimelineAndRefireCallbacks) {
 }
 
 TEST_F(TweenSequenceTest, YoyoLoopsPlayTheTimelineBackward) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(owner);
     sequence.Append(Linear(1.0f, 0.2f)).SetLoops(2, LoopType::Yoyo);
     world.Frames(3);
     EXPECT_NEAR(value, 0.5f, 1e-5f);
@@ -91,7 +94,7 @@ TEST_F(TweenSequenceTest, YoyoLoopsPlayTheTimelineBackward) {
 
 TEST_F(TweenSequenceTest, NestedTweensAreTimedByTheirSequence) {
     Tween nested = Linear(1.0f, 0.2f).SetLoops(-1).SetDelay(0.1f);
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(owner);
     sequence.Append(nested).AppendCallback(Record("after"));
     EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "loops forever"));
 
@@ -104,14 +107,14 @@ TEST_F(TweenSequenceTest, NestedTweensAreTimedByTheirSequence) {
 }
 
 TEST_F(TweenSequenceTest, BadSequenceEditsAreRefusedWithAnError) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(owner);
     Tween started = Linear(1.0f, 1.0f);
     sequence.AppendInterval(1.0f);
     world.Frame();
-    sequence.Append(Tweens::DelayedCall(1.0f, nullptr));
+    sequence.Append(Tweens::DelayedCall(owner, 1.0f, nullptr));
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "once it has started"));
 
-    Sequence other = Tweens::Sequence();
+    Sequence other = Tweens::Sequence(owner);
     other.Append(started).Append(other).Append(Tween());
     EXPECT_EQ(world.log().Count(LogLevel::Error), 4);
     world.Frames(12);
@@ -119,7 +122,7 @@ TEST_F(TweenSequenceTest, BadSequenceEditsAreRefusedWithAnError) {
 }
 
 TEST_F(TweenSequenceTest, KillWithCompleteRunsTheRestOfTheTimeline) {
-    Sequence sequence = Tweens::Sequence();
+    Sequence sequence = Tweens::Sequence(owner);
     sequence.Append(Linear(2.0f, 1.0f))
         .AppendCallback(Record("callback"))
         .OnComplete(Record("done"));

@@ -17,19 +17,22 @@ namespace {
 class TweenTimingTest : public ::testing::Test {
 protected:
     Tween FloatTween(float end, float duration) {
-        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration);
+        return Tweens::To(
+            owner, [this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
 
     testing::TestWorld world{0.1f};
+    // Owns the delayed calls, value tweens and sequences.
+    GameObject& owner = world.Create("owner");
     float value = 0.0f;
 };
 
 TEST_F(TweenTimingTest, DelayedCallsOnUnscaledTimeRunWhileTimeScaleIsZero) {
     int scaled = 0;
     int unscaled = 0;
-    Tweens::DelayedCall(0.3f, [&] { ++scaled; });
+    Tweens::DelayedCall(owner, 0.3f, [&] { ++scaled; });
     Tweens::DelayedCall(
-        0.3f, [&] { ++unscaled; }, true);
+        owner, 0.3f, [&] { ++unscaled; }, true);
     Time::SetTimeScale(0.0f);
     world.Frames(5);
     EXPECT_EQ(scaled, 0);
@@ -56,10 +59,10 @@ TEST_F(TweenTimingTest, LoopsFireAStepCallbackPerRepetitionThenOnComplete) {
         const int first = Time::frameCount();
         std::vector<int> stepFrames;
         int completes = 0;
-        Tween timer =
-            Tweens::DelayedCall(0.3f, [&] { stepFrames.push_back(Time::frameCount() - first); })
-                .SetLoops(c.loops)
-                .OnComplete([&] { ++completes; });
+        Tween timer = Tweens::DelayedCall(owner, 0.3f,
+                                          [&] { stepFrames.push_back(Time::frameCount() - first); })
+                          .SetLoops(c.loops)
+                          .OnComplete([&] { ++completes; });
         world.Frames(10);
         EXPECT_EQ(static_cast<int>(stepFrames.size()), c.steps);
         EXPECT_EQ(completes, c.completes);
@@ -72,7 +75,7 @@ TEST_F(TweenTimingTest, LoopsFireAStepCallbackPerRepetitionThenOnComplete) {
 
 TEST_F(TweenTimingTest, ShortLoopsCatchUpWithinALongFrame) {
     int steps = 0;
-    Tweens::DelayedCall(0.02f, [&] { ++steps; }).SetLoops(4);
+    Tweens::DelayedCall(owner, 0.02f, [&] { ++steps; }).SetLoops(4);
     world.Frame();
     EXPECT_EQ(steps, 4);
 }
@@ -134,7 +137,8 @@ TEST_F(TweenTimingTest, DefaultEaseIsOutQuadAndCurvesReplaceIt) {
     EXPECT_NEAR(value, 0.75f, 1e-5f);
 
     float curved = 0.0f;
-    Tweens::To([&] { return curved; }, [&](float v) { curved = v; }, 10.0f, 1.0f)
+    Tweens::To(
+        owner, [&] { return curved; }, [&](float v) { curved = v; }, 10.0f, 1.0f)
         .SetEase(AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f));
     world.Frames(2);
     EXPECT_NEAR(curved, 4.0f, 1e-4f);
@@ -197,10 +201,12 @@ TEST_F(TweenTimingTest, CompletingBeforeTheFirstUpdateReadsTheStartThenEnds) {
     float other = 1.0f;
     int steps = 0;
     int completes = 0;
-    Tween unstarted =
-        Tweens::To([&] { return other; }, [&](float v) { other = v; }, 4.0f, 1.0f).SetDelay(2.0f);
-    Tween timer =
-        Tweens::DelayedCall(1.0f, [&] { ++steps; }).SetLoops(-1).OnComplete([&] { ++completes; });
+    Tween unstarted = Tweens::To(
+                          owner, [&] { return other; }, [&](float v) { other = v; }, 4.0f, 1.0f)
+                          .SetDelay(2.0f);
+    Tween timer = Tweens::DelayedCall(owner, 1.0f, [&] { ++steps; }).SetLoops(-1).OnComplete([&] {
+        ++completes;
+    });
     Tweens::Kill(unstarted, true);
     timer.Complete();
     EXPECT_EQ(other, 4.0f);
@@ -227,12 +233,17 @@ TEST_F(TweenTimingTest, ValueTypesInterpolate) {
     Vector2 point(0.0f);
     Quaternion turn = Quat::Identity();
     Color colour = Color::black;
-    Tweens::To([&] { return count; }, [&](int v) { count = v; }, 10, 1.0f).SetEase(Ease::Linear);
-    Tweens::To([&] { return point; }, [&](Vector2 v) { point = v; }, Vector2(2, 4), 1.0f)
+    Tweens::To(
+        owner, [&] { return count; }, [&](int v) { count = v; }, 10, 1.0f)
         .SetEase(Ease::Linear);
-    Tweens::To([&] { return turn; }, [&](Quaternion q) { turn = q; }, Quat::Euler(0, 90, 0), 1.0f)
+    Tweens::To(
+        owner, [&] { return point; }, [&](Vector2 v) { point = v; }, Vector2(2, 4), 1.0f)
         .SetEase(Ease::Linear);
-    Tweens::To([&] { return colour; }, [&](Color c) { colour = c; }, Color::white, 1.0f)
+    Tweens::To(
+        owner, [&] { return turn; }, [&](Quaternion q) { turn = q; }, Quat::Euler(0, 90, 0), 1.0f)
+        .SetEase(Ease::Linear);
+    Tweens::To(
+        owner, [&] { return colour; }, [&](Color c) { colour = c; }, Color::white, 1.0f)
         .SetEase(Ease::Linear);
     world.Frames(5);
     EXPECT_EQ(count, 5);
