@@ -27,8 +27,10 @@
 #include "online/quest/QuestService.h"
 #include "online/server/GameServerService.h"
 #include "online/trophy/TrophyRoadService.h"
+#include "online/user/GetLastPlayedGameModeHttpRequestService.h"
 #include "online/user/ProfileDataHttpRequestService.h"
 #include "online/user/UserDataService.h"
+#include "online/user/UserDeviceTokenHttpRequestService.h"
 #include "online/version/VersionController.h"
 
 namespace Glimmets::Content {
@@ -190,6 +192,9 @@ void PlaceUserData(engine::Scene& scene) {
     userData.ProfileService->_profilePictures._profilePictureArray = {
         {Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
     Place<ProfileDataHttpRequestService>(scene, "ProfileDataHttpRequestService");
+    Place<UserDeviceTokenHttpRequestService>(scene, "UserDeviceTokenHttpRequestService");
+    Place<GetLastPlayedGameModeHttpRequestService>(scene,
+                                                   "GetLastPlayedGameModeHttpRequestService");
     Place<QuestService>(scene, "QuestService")._questPersistentData = ReadQuestPresentation();
     Place<TrophyRoadService>(scene, "TrophyRoadService");
 }
