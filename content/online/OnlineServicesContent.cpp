@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "online/auth/AuthService.h"
@@ -18,6 +19,9 @@
 #include "online/auth/FacebookAuthService.h"
 #include "online/auth/GoogleAuthService.h"
 #include "online/auth/LocalUserAuthService.h"
+#include "online/auth/LoginUserCanvas.h"
+#include "online/auth/RegisterUserCanvas.h"
+#include "online/auth/RegisterUserHttpRequestService.h"
 #include "online/auth/TermsAndServicesCanvas.h"
 #include "online/auth/UserAuthCanvasService.h"
 #include "online/catalogue/DataAsset.h"
@@ -116,6 +120,43 @@ void BuildTermsCanvas(engine::GameObject& root) {
     terms.loadingCircle = loading;
 }
 
+// An e-mail sign-in form under the sign-in canvas, hidden until opened: its text fields, a
+// submit button and a feedback line.
+template <class Form>
+void AddSignInForm(
+    engine::GameObject& authCanvas, const char* name, const char* title,
+    std::initializer_list<std::pair<const char*, engine::Ref<engine::TextInput> Form::*>> fields,
+    const char* submitText) {
+    engine::GameObject& root = AddUi(authCanvas, name);
+    engine::RectTransform::Of(root).SetSizeDelta({1000, 900});
+    root.AddComponent<engine::Image>();
+    AddUi<engine::TextLabel>(root, "Title").SetText(title);
+    auto& form = root.AddComponent<Form>();
+    for (const auto& [fieldName, field] : fields) {
+        engine::TextInput& input = AddUi<engine::TextInput>(root, fieldName);
+        input.gameObject().AddComponent<engine::Image>();
+        form.*field = input;
+    }
+    auto& submit = AddUi<engine::Button>(root, "SubmitButton");
+    submit.gameObject().AddComponent<engine::Image>();
+    AddUi<engine::TextLabel>(submit.gameObject(), "Text").SetText(submitText);
+    form.submitButton = submit;
+    form.feedbackText = AddUi<engine::TextLabel>(root, "Feedback");
+    root.SetActive(false);
+}
+
+void AddSignInForms(engine::GameObject& authCanvas) {
+    AddSignInForm<LoginUserCanvas>(authCanvas, "LoginUserCanvas", "Log in",
+                                   {{"EmailInput", &LoginUserCanvas::loginIdInput},
+                                    {"PasswordInput", &LoginUserCanvas::passwordInput}},
+                                   "Log in");
+    AddSignInForm<RegisterUserCanvas>(authCanvas, "RegisterUserCanvas", "Create an account",
+                                      {{"UsernameInput", &RegisterUserCanvas::userNameInput},
+                                       {"EmailInput", &RegisterUserCanvas::emailInput},
+                                       {"PasswordInput", &RegisterUserCanvas::passwordInput}},
+                                      "Register");
+}
+
 void BuildUpdateRequiredPanel(engine::GameObject& root) {
     engine::RectTransform::Of(root).SetSizeDelta({1000, 500});
     root.AddComponent<engine::Image>();
@@ -148,6 +189,8 @@ void PlaceEvents(engine::Scene& scene) {
     events.AddComponent<OtherUsersProfileDataFetch>();
     events.AddComponent<SelectedGlimmetChangeSuccessEvent>();
     events.AddComponent<BattleStartReceivedEvent>();
+    events.AddComponent<LoginRequestFailedEvent>();
+    events.AddComponent<RegisterRequestFailedEvent>();
 }
 
 void PlaceFacade(engine::Scene& scene, engine::AssetCatalogue& catalogue) {
@@ -174,6 +217,7 @@ void PlaceSignIn(engine::Scene& scene) {
     engine::GameObject& authCanvas = AddCanvas(scene, "AuthCanvas", kSignInCanvasOrder);
     engine::GameObject& background = AddUi(authCanvas, "BGPanel");
     background.AddComponent<engine::Image>();
+    AddSignInForms(authCanvas);
     // The service sits beside the canvas, which stays down unless the sign-in needs it.
     engine::GameObject& canvasHolder = scene.CreateGameObject("UserAuthCanvasService");
     auto& canvasService = canvasHolder.AddComponent<UserAuthCanvasService>();
@@ -181,6 +225,7 @@ void PlaceSignIn(engine::Scene& scene) {
     canvasService.BGpanel = background;
     authCanvas.SetActive(false);
 
+    Place<RegisterUserHttpRequestService>(scene, "RegisterUserHttpRequestService");
     Place<FacebookAuthService>(scene, "FacebookAuthService");
     Place<GoogleAuthService>(scene, "GoogleAuthService");
 }
