@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -43,6 +44,7 @@ namespace {
 constexpr const char* kTermsCanvas = "TermsAndServicesCanvas";
 constexpr const char* kUpdateRequiredPanel = "UpdateRequiredPanel";
 constexpr const char* kQuestPersistentData = "QuestPersistentData";
+constexpr const char* kAllItems = "AllItems";
 constexpr int kSignInCanvasOrder = 50;
 constexpr int kVersionCanvasOrder = 100;
 
@@ -169,6 +171,7 @@ void RegisterTemplates(engine::AssetCatalogue& catalogue) {
     catalogue.RegisterPrefab(kUpdateRequiredPanel,
                              {kUpdateRequiredPanel, BuildUpdateRequiredPanel});
     catalogue.RegisterDataFile(kQuestPersistentData, "data/quest_templates.json");
+    catalogue.RegisterDataFile(kAllItems, "data/AllItems.json");
 }
 
 Quest::QuestPersistentData ReadQuestPresentation() {
@@ -181,6 +184,20 @@ Quest::QuestPersistentData ReadQuestPresentation() {
                                    entry.MainTypes, entry.Sprite, entry.ActiveGUI,
                                    entry.ActiveValue});
     return data;
+}
+
+void RegisterSprite(const std::string& name) {
+    engine::SpriteRegistry::current().Register(name);
+}
+
+void RegisterSprites(const PvPBase::TrophyRoad::AllItems& items) {
+    for (const auto* models : {&items.GameModeItemModels, &items.CurrencyModels,
+                               &items.GlimmetEvolutionModels, &items.QuestModels})
+        for (const auto& model : *models)
+            RegisterSprite(model.ItemSprite);
+    for (const auto* model : {&items.CoinModel, &items.DnaModel, &items.GemModel})
+        if (*model)
+            RegisterSprite((*model)->ItemSprite);
 }
 
 void PlaceEvents(engine::Scene& scene) {
@@ -241,7 +258,10 @@ void PlaceUserData(engine::Scene& scene) {
     Place<GetLastPlayedGameModeHttpRequestService>(scene,
                                                    "GetLastPlayedGameModeHttpRequestService");
     Place<QuestService>(scene, "QuestService")._questPersistentData = ReadQuestPresentation();
-    Place<TrophyRoadService>(scene, "TrophyRoadService");
+    auto& trophies = Place<TrophyRoadService>(scene, "TrophyRoadService");
+    if (auto items = ReadDataAsset<PvPBase::TrophyRoad::AllItems>(kAllItems))
+        trophies.AllItems = std::move(*items);
+    RegisterSprites(trophies.AllItems);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ namespace Glimmets::Content {
 // refresh and the lobby's profile and currency holders, the single-path request services, the
 // quest and trophy services and the online events in the initializing scene, taking the
 // environment and the session key from the online settings. Registers the "TermsAndServicesCanvas"
-// and "UpdateRequiredPanel" templates and the "QuestPersistentData" asset. Runs after the
-// foundation's objects are placed.
+// and "UpdateRequiredPanel" templates and the "QuestPersistentData" and "AllItems" assets, and the
+// sprites of the trophy models. Runs after the foundation's objects are
+// placed.
 void AddOnlineBackendServices(engine::Scene& initializingScene);
 
 }  // namespace Glimmets::Content
