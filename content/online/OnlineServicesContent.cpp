@@ -251,8 +251,10 @@ void PlaceUserData(engine::Scene& scene) {
     auto& userData = Place<UserDataService>(scene, "UserDataService");
     userData.ProfileService = userData.gameObject().AddComponent<Profile::ProfileService>();
     userData.CurrencyService = userData.gameObject().AddComponent<Currency::CurrencyService>();
-    userData.ProfileService->_profilePictures._profilePictureArray = {
-        {Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
+    auto& pictures = userData.ProfileService->_profilePictures._profilePictureArray;
+    pictures = {{Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
+    for (const auto& picture : pictures)
+        RegisterSprite(picture.Sprite);
     Place<ProfileDataHttpRequestService>(scene, "ProfileDataHttpRequestService");
     Place<UserDeviceTokenHttpRequestService>(scene, "UserDeviceTokenHttpRequestService");
     Place<GetLastPlayedGameModeHttpRequestService>(scene,

@@ -12,7 +12,7 @@ namespace Glimmets::Content {
 // quest and trophy services and the online events in the initializing scene, taking the
 // environment and the session key from the online settings. Registers the "TermsAndServicesCanvas"
 // and "UpdateRequiredPanel" templates and the "QuestPersistentData" and "AllItems" assets, and the
-// sprites of the trophy models. Runs after the foundation's objects are
+// sprites of the profile pictures and trophy models. Runs after the foundation's objects are
 // placed.
 void AddOnlineBackendServices(engine::Scene& initializingScene);
 
