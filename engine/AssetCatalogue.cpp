@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace engine {
 
@@ -12,16 +13,21 @@ AssetCatalogue::AssetCatalogue(Engine& engine)
     : engine_(engine), contentFolder_(FindContentFolder()) {}
 
 void AssetCatalogue::RegisterPrefab(const std::string& key, Prefab prefab) {
-    entries_[key] = Entry{std::make_shared<const Prefab>(std::move(prefab)), std::nullopt, nullptr};
+    entries_[key] = Entry{std::make_shared<const Prefab>(std::move(prefab)), std::nullopt, nullptr,
+                          std::nullopt};
 }
 
 void AssetCatalogue::RegisterDataFile(const std::string& key, std::filesystem::path relativePath) {
-    entries_[key] = Entry{nullptr, std::move(relativePath), nullptr};
+    entries_[key] = Entry{nullptr, std::move(relativePath), nullptr, std::nullopt};
 }
 
 void AssetCatalogue::RegisterData(const std::string& key, nlohmann::json value) {
-    entries_[key] =
-        Entry{nullptr, std::nullopt, std::make_shared<const nlohmann::json>(std::move(value))};
+    entries_[key] = Entry{nullptr, std::nullopt,
+                          std::make_shared<const nlohmann::json>(std::move(value)), std::nullopt};
+}
+
+void AssetCatalogue::RegisterScene(const std::string& key, std::string sceneName) {
+    entries_[key] = Entry{nullptr, std::nullopt, nullptr, std::move(sceneName)};
 }
 
 void AssetCatalogue::InitializeAsync(std::function<void(bool)> done) {
@@ -66,6 +72,19 @@ std::optional<Asset> AssetCatalogue::Load(const std::string& key) {
         }
     }
     return Asset{key, entry.data, entry.prefab};
+}
+
+std::shared_ptr<AsyncOperation> AssetCatalogue::LoadSceneAsync(const std::string& key,
+                                                               bool activateOnLoad, int priority) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.sceneName) {
+        Log::Error("No scene in the catalogue for key: " + key);
+        return AsyncOperation::Failed();
+    }
+    auto operation = engine_.scenes().LoadSceneAsync(*it->second.sceneName);
+    operation->allowSceneActivation = activateOnLoad;
+    operation->priority = priority;
+    return operation;
 }
 
 GameObject* AssetCatalogue::InstantiateByKey(const std::string& key, Transform* parent) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/AsyncOperation.h"
 #include "engine/Engine.h"
 #include "engine/Prefab.h"
 
@@ -31,6 +32,8 @@ public:
     void RegisterDataFile(const std::string& key, std::filesystem::path relativePath);
     // A data asset given in memory (tests, generated content).
     void RegisterData(const std::string& key, nlohmann::json value);
+    // A scene of the scene manager, loaded by key.
+    void RegisterScene(const std::string& key, std::string sceneName);
     void SetContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
     const std::filesystem::path& contentFolder() const { return contentFolder_; }
     // Makes the next initialisation fail (tests of the start-up path).
@@ -42,6 +45,10 @@ public:
     void LoadAsync(const std::string& key, std::function<void(std::optional<Asset>)> done);
     // Loads at once; avoid on the main path.
     std::optional<Asset> Load(const std::string& key);
+    // Loads the keyed scene additively, held before activation unless activateOnLoad. An unknown
+    // key or one that names no scene gives a failed operation and an error line.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& key, bool activateOnLoad,
+                                                   int priority);
     // Instantiates a registered prefab; null (and an error line) for an unknown key.
     GameObject* InstantiateByKey(const std::string& key, Transform* parent = nullptr);
 
@@ -53,6 +60,7 @@ private:
         std::shared_ptr<const Prefab> prefab;
         std::optional<std::filesystem::path> path;
         std::shared_ptr<const nlohmann::json> data;
+        std::optional<std::string> sceneName;
     };
 
     Engine& engine_;

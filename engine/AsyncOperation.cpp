@@ -2,6 +2,12 @@
 
 namespace engine {
 
+std::shared_ptr<AsyncOperation> AsyncOperation::Failed() {
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->Finish(true);
+    return operation;
+}
+
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
     if (done_)
         callback(*this);

@@ -166,6 +166,9 @@ void SceneManager::Process() {
     // Loads requested while processing wait for the next frame.
     std::vector<Load> loads = std::move(loads_);
     loads_.clear();
+    auto priority = [](const Load& load) { return load.operation ? load.operation->priority : 0; };
+    std::stable_sort(loads.begin(), loads.end(),
+                     [&](const Load& a, const Load& b) { return priority(a) > priority(b); });
     std::vector<Load> waiting;
     for (auto& load : loads) {
         if (AdvanceLoad(load))

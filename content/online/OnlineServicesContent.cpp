@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "online/auth/AuthService.h"
@@ -18,6 +20,9 @@
 #include "online/auth/FacebookAuthService.h"
 #include "online/auth/GoogleAuthService.h"
 #include "online/auth/LocalUserAuthService.h"
+#include "online/auth/LoginUserCanvas.h"
+#include "online/auth/RegisterUserCanvas.h"
+#include "online/auth/RegisterUserHttpRequestService.h"
 #include "online/auth/TermsAndServicesCanvas.h"
 #include "online/auth/UserAuthCanvasService.h"
 #include "online/catalogue/DataAsset.h"
@@ -27,8 +32,10 @@
 #include "online/quest/QuestService.h"
 #include "online/server/GameServerService.h"
 #include "online/trophy/TrophyRoadService.h"
+#include "online/user/GetLastPlayedGameModeHttpRequestService.h"
 #include "online/user/ProfileDataHttpRequestService.h"
 #include "online/user/UserDataService.h"
+#include "online/user/UserDeviceTokenHttpRequestService.h"
 #include "online/version/VersionController.h"
 
 namespace Glimmets::Content {
@@ -37,6 +44,7 @@ namespace {
 constexpr const char* kTermsCanvas = "TermsAndServicesCanvas";
 constexpr const char* kUpdateRequiredPanel = "UpdateRequiredPanel";
 constexpr const char* kQuestPersistentData = "QuestPersistentData";
+constexpr const char* kAllItems = "AllItems";
 constexpr int kSignInCanvasOrder = 50;
 constexpr int kVersionCanvasOrder = 100;
 
@@ -114,6 +122,43 @@ void BuildTermsCanvas(engine::GameObject& root) {
     terms.loadingCircle = loading;
 }
 
+// An e-mail sign-in form under the sign-in canvas, hidden until opened: its text fields, a
+// submit button and a feedback line.
+template <class Form>
+void AddSignInForm(
+    engine::GameObject& authCanvas, const char* name, const char* title,
+    std::initializer_list<std::pair<const char*, engine::Ref<engine::TextInput> Form::*>> fields,
+    const char* submitText) {
+    engine::GameObject& root = AddUi(authCanvas, name);
+    engine::RectTransform::Of(root).SetSizeDelta({1000, 900});
+    root.AddComponent<engine::Image>();
+    AddUi<engine::TextLabel>(root, "Title").SetText(title);
+    auto& form = root.AddComponent<Form>();
+    for (const auto& [fieldName, field] : fields) {
+        engine::TextInput& input = AddUi<engine::TextInput>(root, fieldName);
+        input.gameObject().AddComponent<engine::Image>();
+        form.*field = input;
+    }
+    auto& submit = AddUi<engine::Button>(root, "SubmitButton");
+    submit.gameObject().AddComponent<engine::Image>();
+    AddUi<engine::TextLabel>(submit.gameObject(), "Text").SetText(submitText);
+    form.submitButton = submit;
+    form.feedbackText = AddUi<engine::TextLabel>(root, "Feedback");
+    root.SetActive(false);
+}
+
+void AddSignInForms(engine::GameObject& authCanvas) {
+    AddSignInForm<LoginUserCanvas>(authCanvas, "LoginUserCanvas", "Log in",
+                                   {{"EmailInput", &LoginUserCanvas::loginIdInput},
+                                    {"PasswordInput", &LoginUserCanvas::passwordInput}},
+                                   "Log in");
+    AddSignInForm<RegisterUserCanvas>(authCanvas, "RegisterUserCanvas", "Create an account",
+                                      {{"UsernameInput", &RegisterUserCanvas::userNameInput},
+                                       {"EmailInput", &RegisterUserCanvas::emailInput},
+                                       {"PasswordInput", &RegisterUserCanvas::passwordInput}},
+                                      "Register");
+}
+
 void BuildUpdateRequiredPanel(engine::GameObject& root) {
     engine::RectTransform::Of(root).SetSizeDelta({1000, 500});
     root.AddComponent<engine::Image>();
@@ -126,6 +171,7 @@ void RegisterTemplates(engine::AssetCatalogue& catalogue) {
     catalogue.RegisterPrefab(kUpdateRequiredPanel,
                              {kUpdateRequiredPanel, BuildUpdateRequiredPanel});
     catalogue.RegisterDataFile(kQuestPersistentData, "data/quest_templates.json");
+    catalogue.RegisterDataFile(kAllItems, "data/AllItems.json");
 }
 
 Quest::QuestPersistentData ReadQuestPresentation() {
@@ -140,12 +186,28 @@ Quest::QuestPersistentData ReadQuestPresentation() {
     return data;
 }
 
+void RegisterSprite(const std::string& name) {
+    engine::SpriteRegistry::current().Register(name);
+}
+
+void RegisterSprites(const PvPBase::TrophyRoad::AllItems& items) {
+    for (const auto* models : {&items.GameModeItemModels, &items.CurrencyModels,
+                               &items.GlimmetEvolutionModels, &items.QuestModels})
+        for (const auto& model : *models)
+            RegisterSprite(model.ItemSprite);
+    for (const auto* model : {&items.CoinModel, &items.DnaModel, &items.GemModel})
+        if (*model)
+            RegisterSprite((*model)->ItemSprite);
+}
+
 void PlaceEvents(engine::Scene& scene) {
     engine::GameObject& events = scene.CreateGameObject("OnlineEvents");
     events.AddComponent<LocalAuthDataEvent>();
     events.AddComponent<OtherUsersProfileDataFetch>();
     events.AddComponent<SelectedGlimmetChangeSuccessEvent>();
     events.AddComponent<BattleStartReceivedEvent>();
+    events.AddComponent<LoginRequestFailedEvent>();
+    events.AddComponent<RegisterRequestFailedEvent>();
 }
 
 void PlaceFacade(engine::Scene& scene, engine::AssetCatalogue& catalogue) {
@@ -172,6 +234,7 @@ void PlaceSignIn(engine::Scene& scene) {
     engine::GameObject& authCanvas = AddCanvas(scene, "AuthCanvas", kSignInCanvasOrder);
     engine::GameObject& background = AddUi(authCanvas, "BGPanel");
     background.AddComponent<engine::Image>();
+    AddSignInForms(authCanvas);
     // The service sits beside the canvas, which stays down unless the sign-in needs it.
     engine::GameObject& canvasHolder = scene.CreateGameObject("UserAuthCanvasService");
     auto& canvasService = canvasHolder.AddComponent<UserAuthCanvasService>();
@@ -179,6 +242,7 @@ void PlaceSignIn(engine::Scene& scene) {
     canvasService.BGpanel = background;
     authCanvas.SetActive(false);
 
+    Place<RegisterUserHttpRequestService>(scene, "RegisterUserHttpRequestService");
     Place<FacebookAuthService>(scene, "FacebookAuthService");
     Place<GoogleAuthService>(scene, "GoogleAuthService");
 }
@@ -187,11 +251,19 @@ void PlaceUserData(engine::Scene& scene) {
     auto& userData = Place<UserDataService>(scene, "UserDataService");
     userData.ProfileService = userData.gameObject().AddComponent<Profile::ProfileService>();
     userData.CurrencyService = userData.gameObject().AddComponent<Currency::CurrencyService>();
-    userData.ProfileService->_profilePictures._profilePictureArray = {
-        {Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
+    auto& pictures = userData.ProfileService->_profilePictures._profilePictureArray;
+    pictures = {{Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
+    for (const auto& picture : pictures)
+        RegisterSprite(picture.Sprite);
     Place<ProfileDataHttpRequestService>(scene, "ProfileDataHttpRequestService");
+    Place<UserDeviceTokenHttpRequestService>(scene, "UserDeviceTokenHttpRequestService");
+    Place<GetLastPlayedGameModeHttpRequestService>(scene,
+                                                   "GetLastPlayedGameModeHttpRequestService");
     Place<QuestService>(scene, "QuestService")._questPersistentData = ReadQuestPresentation();
-    Place<TrophyRoadService>(scene, "TrophyRoadService");
+    auto& trophies = Place<TrophyRoadService>(scene, "TrophyRoadService");
+    if (auto items = ReadDataAsset<PvPBase::TrophyRoad::AllItems>(kAllItems))
+        trophies.AllItems = std::move(*items);
+    RegisterSprites(trophies.AllItems);
 }
 
 }  // namespace

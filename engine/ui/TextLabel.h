@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -11,6 +12,8 @@ class TextLabel : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    // Markup that shows plain as given: every "<" is shown literally, so no tag takes effect.
+    static std::string Escape(std::string_view plain);
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
 

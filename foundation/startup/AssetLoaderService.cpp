@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/routine/TaskCompletionSource.h"
 
 namespace Glimmets {
@@ -41,9 +40,7 @@ engine::Task<engine::GameObject*> AssetLoaderService::InstantiateAsync(const std
 }
 
 std::shared_ptr<engine::AsyncOperation> AssetLoaderService::LoadScene(const std::string& key) {
-    auto operation = engine::Engine::Current().scenes().LoadSceneAsync(key);
-    operation->allowSceneActivation = false;
-    return operation;
+    return Catalogue().LoadSceneAsync(key, false, kSceneLoadPriority);
 }
 
 }  // namespace Glimmets

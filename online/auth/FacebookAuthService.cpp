@@ -30,4 +30,35 @@ void FacebookAuthService::Init() {
         });
 }
 
+void FacebookAuthService::StartFacebookLogin() {
+    engine::Ref<FacebookAuthService> self(this);
+    FacebookSdkModule::Sdk().LogInWithReadPermissions(
+        {"public_profile", "email"}, [self](const platform::FacebookLoginResult& result) {
+            if (!self)
+                return;
+            if (!result.accessToken) {
+                engine::Log::Info("User cancelled login");
+                return;
+            }
+            engine::Log::Info("Facebook Auth Token: " + result.accessToken->userId);
+            for (const std::string& permission : result.accessToken->permissions)
+                engine::Log::Info(permission);
+        });
+}
+
+void FacebookAuthService::StartFacebookQuickLogin() {
+    engine::Ref<FacebookAuthService> self(this);
+    FacebookSdkModule::Sdk().RetrieveLoginStatus(
+        [self](const platform::FacebookLoginResult& result) {
+            if (!self)
+                return;
+            if (!result.error.empty())
+                engine::Log::Info("Error: " + result.error);
+            else if (!result.accessToken)
+                engine::Log::Info("Failure: Access Token could not be retrieved");
+            else
+                engine::Log::Info("Facebook LoginStatus Success: " + result.accessToken->userId);
+        });
+}
+
 }  // namespace Glimmets

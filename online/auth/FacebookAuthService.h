@@ -10,6 +10,12 @@ class FacebookAuthService : public ServiceT<FacebookAuthService> {
 public:
     void Init() override;
     void Begin() override { SetReady(); }
+
+    // Asks for "public_profile" and "email"; logs the user id and the granted permissions, or
+    // the cancellation. The result goes no further.
+    void StartFacebookLogin();
+    // Asks for the login status and logs it. The result goes no further.
+    void StartFacebookQuickLogin();
 };
 
 }  // namespace Glimmets

@@ -18,4 +18,8 @@ void LogRequestFailed(const std::string& uri, const HttpFailedException& e,
     engine::Log::Info("Message : " + std::string(e.what()));
 }
 
+void LogNoHttpClient(const std::string& uri) {
+    engine::Log::Error("No HttpClientService for " + uri);
+}
+
 }  // namespace Glimmets

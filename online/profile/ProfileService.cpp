@@ -8,6 +8,17 @@ void ProfileService::Begin(const std::string& username) {
     auto picture = _profilePictures.ProfilePictureData.find(ProfilePictureName::Default);
     ProfilePicture = picture != _profilePictures.ProfilePictureData.end() ? picture->second.Sprite
                                                                           : std::string();
+    UpdateActiveProfile();
+}
+
+void ProfileService::SetActiveProfile(ProfileController* widget) {
+    ActiveProfile = widget;
+    UpdateActiveProfile();
+}
+
+void ProfileService::UpdateActiveProfile() {
+    if (ActiveProfile)
+        ActiveProfile->UpdateProfile(Username, ProfilePicture);
 }
 
 }  // namespace Glimmets::Profile

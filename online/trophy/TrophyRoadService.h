@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "foundation/services/Service.h"
 #include "online/protocol/TrophyRecords.h"
+#include "online/trophy/AllItems.h"
 
 namespace Glimmets {
 
@@ -24,6 +25,8 @@ public:
     // Run once per load when both requests have ended; true when both succeeded. A failed
     // request keeps its previous list.
     engine::ListenerList<bool> OnDataLoaded;
+    // The road's display models, set on the scene object; carried for the lobby.
+    PvPBase::TrophyRoad::AllItems AllItems;
 
     void Init() override;
 

@@ -50,6 +50,15 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
     EXPECT_EQ(events, (std::vector<std::string>{"Awake", "loaded Level", "Start"}));
 }
 
+TEST_F(SceneManagerTest, LoadsReadyInOneFrameActivateByPriority) {
+    auto first = scenes().LoadSceneAsync("Level");
+    auto urgent = scenes().LoadSceneAsync("Other");
+    urgent->priority = 100;
+    world.Step(2.0);
+    ASSERT_TRUE(first->isDone() && urgent->isDone());
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded Other", "Awake", "loaded Level", "Start"}));
+}
+
 TEST_F(SceneManagerTest, ProgressAdvancesOverSeveralFrames) {
     auto op = scenes().LoadSceneAsync("Level");
     std::vector<float> seen;

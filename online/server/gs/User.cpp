@@ -1,14 +1,12 @@
 #include "online/server/gs/User.h"
 
 #include "engine/Log.h"
-#include "engine/Ref.h"
 #include "foundation/services/ServiceLocator.h"
 #include "online/auth/StoredSession.h"
 #include "online/auth/UserAuthCanvasService.h"
 #include "online/http/RetryPause.h"
+#include "online/server/DeviceToken.h"
 #include "online/server/GameServerService.h"
-#include "online/server/PushTokenModule.h"
-#include "platform/firebase/PushTokenProvider.h"
 
 namespace Glimmets::GS {
 namespace {
@@ -147,32 +145,18 @@ void User::Chat(const std::string& msg, HttpSuccessCallback onSuccess, HttpFailu
 }
 
 void User::RequestDeviceTokenFromFCM() {
-    engine::Ref<GameServerService> facade(&facade_);
-    PushTokenModule::Provider().RequestToken([this, facade](std::optional<std::string> token) {
-        if (!facade)
-            return;
-        if (!token) {
-            engine::Log::Warning("Failed to recieve registration Token");
-            return;
-        }
-        engine::Log::Warning("Received a registration token.");
-        SendDeviceToken(token);
-    });
+    DeviceToken::Request(
+        facade_, [this](const std::optional<std::string>& token) { SendDeviceToken(token); });
 }
 
 void User::SendDeviceToken(const std::optional<std::string>& token) {
-    if (!token || token->empty() || *token == platform::PushTokenProvider::kStubToken) {
-        engine::Log::Info("Device Token is null or you are in editor.");
+    std::optional<platform::FormFields> form = DeviceToken::FormOf(token);
+    if (!form)
         return;
-    }
     facade_.Post(
-        "/v1/user/device", platform::FormFields{{"d", *token}},
-        [](const std::string&, std::int64_t) {
-            engine::Log::Info("Successfully inserted device token.");
-        },
-        [](const HttpFailedException&, std::int64_t) {
-            engine::Log::Info("Failed to send device token.");
-        },
+        DeviceToken::kPath, std::move(*form),
+        [](const std::string&, std::int64_t) { engine::Log::Info(DeviceToken::kSent); },
+        [](const HttpFailedException&, std::int64_t) { engine::Log::Info(DeviceToken::kNotSent); },
         &facade_);
 }
 

@@ -50,6 +50,8 @@ void BackendWorld::Start(bool withSplash) {
         foundation.AddComponent<LoadedSceneIsReadyEvent>();
         foundation.AddComponent<UserProfileDataFetchEvent>();
         foundation.AddComponent<UserProfileDataRequiredEvent>();
+        foundation.AddComponent<LoginUserInputEnterEvent>();
+        foundation.AddComponent<RegisterUserInputEnterEvent>();
     }
     Content::AddOnlineConfigServices(scene);
     Content::AddOnlineBackendServices(scene);

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/AssetCatalogue.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "online/protocol/Json.h"
 #include "online/trophy/TrophyRoadService.h"
 #include "tests/online/support/BackendWorld.h"
 
@@ -12,6 +15,7 @@ namespace {
 using engine::LogLevel;
 using platform::FakeHttpReply;
 using platform::HttpOutcome;
+using PvPBase::TrophyRoad::AllItems;
 
 constexpr const char* kItems =
     R"([{"id":1,"code":"3","name":"Croco","type":1,"requiredFame":10},{"id":2,"type":12,"requiredFame":30}])";
@@ -72,6 +76,60 @@ TEST_F(TrophyRoadServiceTest, AnswersOfAReplacedLoadAreDropped) {
     EXPECT_EQ(loads, std::vector<bool>{true});
     EXPECT_TRUE(trophies().AllTrophyItemDatas.empty());
     EXPECT_TRUE(trophies().UserTrophyItemDatas.empty());
+}
+
+struct ModelCase {
+    ItemType type;
+    const char* code;
+    const char* sprite;  // null: no model
+};
+
+TEST_F(TrophyRoadServiceTest, TheDisplayModelsFromContentAreChosenByTypeAndCode) {
+    const AllItems& items = trophies().AllItems;
+    const ModelCase cases[] = {
+        {ItemType::GameModeAchieve, "7", "TrophyItem_Deathmatch"},
+        {ItemType::SampleCurrency, "coin", "TrophyItem_CoinSample"},
+        {ItemType::CoinCurrencyAchieve, "any code", "TrophyItem_Coin"},
+        {ItemType::DnaCurrencyAchieve, "", "TrophyItem_Dna"},
+        {ItemType::GemCurrencyAchieve, "7", "TrophyItem_Gem"},
+        {ItemType::SeasonalQuestAchieve, "season", "TrophyItem_SeasonalQuests"},
+        {ItemType::UserLevelAchieve, "11", "TrophyItem_Team"},
+        {static_cast<ItemType>(99), "6", "TrophyItem_Duel"},
+        {ItemType::SampleCurrency, "7", nullptr},
+        {ItemType::GlimmetEvolution, "3", nullptr},
+        {ItemType::GameModeAchieve, "Coin", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.code);
+        const auto* model = items.GetModel(c.type, c.code);
+        if (!c.sprite) {
+            EXPECT_EQ(model, nullptr);
+            continue;
+        }
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->ItemSprite, c.sprite);
+        EXPECT_TRUE(engine::SpriteRegistry::current().Contains(c.sprite));
+    }
+
+    AllItems twice;
+    twice.QuestModels = {{"daily", "first"}, {"daily", "second"}};
+    EXPECT_EQ(twice.GetModel(ItemType::DailyQuestAchieve, "daily")->ItemSprite, "first");
+    EXPECT_EQ(twice.GetModel(ItemType::CoinCurrencyAchieve, "coin"), nullptr);
+}
+
+TEST_F(TrophyRoadServiceTest, EveryTrophyOfTheLocalBackendHasADisplayModel) {
+    auto& catalogue = backend.world.engine().Module<engine::AssetCatalogue>();
+    catalogue.RegisterDataFile("TrophyRoad", "data/trophy_road.json");
+    auto road = catalogue.Load("TrophyRoad");
+    ASSERT_TRUE(road && road->data);
+    auto trophiesOfRoad = Json::ParseArray<TrophyItemData>(road->data->dump());
+    ASSERT_FALSE(trophiesOfRoad.empty());
+    for (const auto& trophy : trophiesOfRoad) {
+        // Creature trophies show the creature's own picture.
+        if (trophy.type == ItemType::GlimmetUnlock || trophy.type == ItemType::GlimmetLevelUp)
+            continue;
+        EXPECT_NE(trophies().AllItems.GetModel(trophy.type, trophy.code), nullptr) << trophy.name;
+    }
 }
 
 }  // namespace

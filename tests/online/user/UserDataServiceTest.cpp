@@ -9,6 +9,7 @@
 #include "online/auth/UserAuthCanvasService.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/events/OnlineEvents.h"
+#include "online/profile/ProfileController.h"
 #include "online/user/UserDataService.h"
 #include "tests/online/support/BackendWorld.h"
 
@@ -94,6 +95,40 @@ TEST_F(UserDataServiceTest, LaterProfilesNotifyAndReloadButRequestNoScene) {
     EXPECT_EQ(backend.RequestsTo("/userQuest/get").size(), 2u);
     EXPECT_EQ(PvpPersistentSceneData::SelectedMode->GameModeType, GameModeType::Deathmatch);
     EXPECT_EQ(Users().ProfileService->Username, "Renamed");
+}
+
+TEST_F(UserDataServiceTest, EachProfileShowsOnTheActiveProfileWidget) {
+    StartSignedIn(testing::ProfileReply("H12", 11, "Pat"));
+    Profile::ProfileService& profiles = *Users().ProfileService;
+    auto makeWidget = [this](const char* name) -> Profile::ProfileController& {
+        engine::GameObject& object = backend.world.Create(name);
+        auto& widget = object.AddComponent<Profile::ProfileController>();
+        widget._username = object.AddComponent<engine::TextLabel>();
+        widget._profilePicture =
+            backend.world.Create("picture", &object).AddComponent<engine::Image>();
+        return widget;
+    };
+    Profile::ProfileController& first = makeWidget("first");
+    Profile::ProfileController& second = makeWidget("second");
+    profiles.SetActiveProfile(&first);
+    EXPECT_EQ(first._username->text(), "Pat");
+    EXPECT_EQ(first._profilePicture->sprite(), "ProfilePicture_Default");
+
+    profiles.SetActiveProfile(&second);
+    backend.Reply("/v2/user/profile", testing::ProfileReply("H12", 7, "<b>Bo</b>"));
+    backend.Reply("/userQuest/get", "[]");
+    backend.Get<UserProfileDataRequiredEvent>().Fire("H12");
+    backend.Step(0.2);
+    // A chosen name shows as typed: its tags are not markup.
+    EXPECT_EQ(second._username->text(), "<noparse><</noparse>b>Bo<noparse><</noparse>/b>");
+    EXPECT_EQ(first._username->text(), "Pat");  // only the active widget follows
+
+    // Once the active widget is gone, a refresh updates the stored values only.
+    engine::DestroyImmediate(&second.gameObject());
+    EXPECT_FALSE(profiles.ActiveProfile);
+    profiles.Begin("Cy");
+    EXPECT_EQ(profiles.Username, "Cy");
+    EXPECT_EQ(first._username->text(), "Pat");
 }
 
 struct TutorialCase {
