@@ -1,11 +1,11 @@
 #include "online/auth/PlayGamesModule.h"
 
-#include "engine/device/Device.h"
+#include "engine/Application.h"
 
 namespace Glimmets {
 
 PlayGamesModule::PlayGamesModule(engine::Engine& engine)
-    : platform_(engine.mainThread(), "g" + engine::Device::uniqueIdentifier()) {}
+    : platform_(engine.mainThread(), engine::Application::DataFolder()) {}
 
 platform::PlayGamesPlatform& PlayGamesModule::Platform() {
     return engine::Engine::Current().Module<PlayGamesModule>().platform_;

@@ -5,8 +5,8 @@
 
 namespace Glimmets {
 
-// The run's Google Play Games stand-in; its player id is taken from the device identifier.
-// Made on first use; main thread only.
+// The run's Google Play Games stand-in, keeping its player id in the data folder. Made on first
+// use; main thread only.
 class PlayGamesModule : public engine::EngineModule {
 public:
     explicit PlayGamesModule(engine::Engine& engine);

@@ -1,9 +1,51 @@
 #include "platform/social/PlayGamesPlatform.h"
 
-namespace platform {
+#include <fstream>
+#include <random>
+#include <system_error>
 
-PlayGamesPlatform::PlayGamesPlatform(engine::MainThreadQueue& queue, std::string localUserId)
-    : queue_(queue), localUserId_(std::move(localUserId)) {}
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+std::string NewPlayerId() {
+    std::random_device source;
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string id = "g";
+    for (int i = 0; i < 20; ++i)
+        id += static_cast<char>('0' + digit(source));
+    return id;
+}
+
+bool IsPlayerId(const std::string& text) {
+    return text.size() == 21 && text[0] == 'g' &&
+           text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// Reads the kept id, or makes one and keeps it (through a temporary file and a rename).
+std::string LoadOrCreatePlayerId(const std::filesystem::path& folder) {
+    std::filesystem::path file = folder / PlayGamesPlatform::kPlayerIdFileName;
+    std::string id;
+    std::getline(std::ifstream(file), id);
+    if (IsPlayerId(id))
+        return id;
+    id = NewPlayerId();
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    std::ofstream(temp, std::ios::binary | std::ios::trunc) << id << '\n';
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec)
+        engine::Log::Error("Play Games: cannot keep the player id in " + file.string());
+    return id;
+}
+
+}  // namespace
+
+PlayGamesPlatform::PlayGamesPlatform(engine::MainThreadQueue& queue,
+                                     const std::filesystem::path& dataFolder)
+    : queue_(queue), localUserId_(LoadOrCreatePlayerId(dataFolder)) {}
 
 void PlayGamesPlatform::Authenticate(std::function<void(SignInStatus)> onDone) {
     ++authenticateCalls_;

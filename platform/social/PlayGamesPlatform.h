@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,11 +13,15 @@ namespace platform {
 enum class SignInStatus { Success, Canceled, InternalError };
 
 // Stand-in for Google Play Games sign-in. Each authentication takes the next scripted status
-// (Success once the script is used up); the local user id is known after a success. Callbacks run
-// on the main thread through the queue. Used on the main thread.
+// (Success once the script is used up); the local user id is known after a success. The id is
+// the stand-in's own: "g" and 20 random digits, made once and kept in "play-games-player-id" in
+// the data folder, unrelated to anything else of the device. Callbacks run on the main thread
+// through the queue. Used on the main thread.
 class PlayGamesPlatform {
 public:
-    PlayGamesPlatform(engine::MainThreadQueue& queue, std::string localUserId);
+    static constexpr const char* kPlayerIdFileName = "play-games-player-id";
+
+    PlayGamesPlatform(engine::MainThreadQueue& queue, const std::filesystem::path& dataFolder);
 
     void Authenticate(std::function<void(SignInStatus)> onDone);
     void ManuallyAuthenticate(std::function<void(SignInStatus)> onDone);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The start-up road against the local servers: a fresh data folder signs in with a device account,
-# loads the user's data and requests the first scene, and no token is stored in the clear.
+# loads the user's data and requests the first scene, no token is stored in the clear and the
+# log holds no device-account password.
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
@@ -14,4 +15,8 @@ for line in "Http Request: /v1/user/checkEmail" "Http Request: /v1/user/register
   grep -q "$line" "$data/first.out" || { echo "missing: $line"; cat "$data/first.out"; exit 1; }
 done
 ! grep -q '"token"' "$data/prefs.json"
+password=$(tr -d '-' < "$data/device-id" | head -c 15)
+if grep -qF "$password" "$data/first.out"; then
+  echo "the log holds the device account's password"; exit 1
+fi
 echo "start-up road ok"

@@ -4,9 +4,11 @@
 
 #include "engine/AssetCatalogue.h"
 #include "engine/Time.h"
+#include "engine/device/Device.h"
 #include "online/analytics/FacebookSdkModule.h"
 #include "online/auth/PlayGamesModule.h"
 #include "online/auth/TermsAndServicesCanvas.h"
+#include "online/auth/UserAuthCanvasService.h"
 #include "tests/online/support/BackendWorld.h"
 
 namespace Glimmets {
@@ -72,6 +74,10 @@ TEST_F(SignInCanvasTest, GooglePlayGamesIsAskedAgainAfterPausesUntilItSignsIn) {
     backend.Step(2);
     EXPECT_EQ(games.ManualCalls(), 2);
     EXPECT_TRUE(backend.world.log().Contains(LogLevel::Info, "Google sign in user token : g"));
+    // The Play Games id is the stand-in's own: the log never holds the device account's password.
+    std::string password =
+        UserAuthCanvasService::DeviceAccountOf(engine::Device::uniqueIdentifier(), "m").password;
+    EXPECT_FALSE(backend.world.log().Contains(password));
 }
 
 }  // namespace

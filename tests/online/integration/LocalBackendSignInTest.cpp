@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/Preferences.h"
+#include "engine/device/Device.h"
 #include "online/auth/StoredSession.h"
+#include "online/auth/UserAuthCanvasService.h"
 #include "online/quest/QuestService.h"
 #include "online/trophy/TrophyRoadService.h"
 #include "online/user/UserDataService.h"
@@ -66,6 +68,10 @@ TEST_F(LocalBackendSignInTest, AFreshDeviceSignsUpAndASecondRunReusesTheSession)
         ASSERT_TRUE(data.profileData && data.profileData->user);
         EXPECT_EQ(data.profileData->user->hashId, data.userInfoData->user->hashId);
         EXPECT_FALSE(client->Get<TrophyRoadService>().AllTrophyItemDatas.empty());
+        std::string password =
+            UserAuthCanvasService::DeviceAccountOf(engine::Device::uniqueIdentifier(), "m")
+                .password;
+        EXPECT_FALSE(log.Contains(password));
         session = StoredSessionOf();
     }
     auto again = StartClient(session);

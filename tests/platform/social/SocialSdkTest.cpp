@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include "platform/social/FacebookSdk.h"
 #include "platform/social/PlayGamesPlatform.h"
@@ -72,7 +73,8 @@ TEST(FacebookSdkTest, LoginsAnswerWithTheScriptedResult) {
 
 TEST(PlayGamesPlatformTest, AuthenticationFollowsTheScriptThenSucceeds) {
     engine::MainThreadQueue queue;
-    PlayGamesPlatform games(queue, "g-player-7");
+    testing::TempDir data;
+    PlayGamesPlatform games(queue, data.Path());
     games.ScriptStatuses({SignInStatus::Canceled, SignInStatus::InternalError});
 
     // The sign-in component's pattern: authenticate, then manual attempts until one succeeds.
@@ -91,7 +93,28 @@ TEST(PlayGamesPlatformTest, AuthenticationFollowsTheScriptThenSucceeds) {
                                                SignInStatus::Success}));
     EXPECT_EQ(games.AuthenticateCalls(), 1);
     EXPECT_EQ(games.ManualCalls(), 2);
-    EXPECT_EQ(games.LocalUserId(), "g-player-7");
+    EXPECT_TRUE(std::regex_match(games.LocalUserId(), std::regex("g[0-9]{20}")))
+        << games.LocalUserId();
+}
+
+TEST(PlayGamesPlatformTest, ThePlayerIdIsMadeOncePerDataFolderAndKept) {
+    engine::MainThreadQueue queue;
+    testing::TempDir data;
+    testing::TempDir other;
+    auto signedInId = [&queue](const std::filesystem::path& folder) {
+        PlayGamesPlatform games(queue, folder);
+        games.Authenticate(nullptr);
+        queue.Drain();
+        return games.LocalUserId();
+    };
+    std::string first = signedInId(data.Path());
+    EXPECT_EQ(signedInId(data.Path()), first);
+    EXPECT_NE(signedInId(other.Path()), first);
+
+    std::ofstream(data.Path() / PlayGamesPlatform::kPlayerIdFileName) << "not an id\n";
+    std::string renewed = signedInId(data.Path());
+    EXPECT_NE(renewed, first);
+    EXPECT_EQ(signedInId(data.Path()), renewed);
 }
 
 }  // namespace
