@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <thread>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -76,6 +77,7 @@ void SocketConnectionService::Init() {
                                              &SocketConnectionService::OnBattleStartReceivedEvent);
     _disconnectCheckDuration = _disconnectCheckDurationOnGameLoading;
     mainThread_ = &engine::Engine::Current().mainThread();
+    mainThreadId_ = std::this_thread::get_id();
     factory_ = TransportSettings::Current().socketFactory;
     if (!factory_)
         factory_ = std::make_shared<platform::AsioSocketFactory>();
@@ -282,7 +284,10 @@ void SocketConnectionService::OnMessage(const Connection& connection, std::strin
     if (socketMessageReceivedEvent_)
         socketMessageReceivedEvent_->Fire(message);
     if (keepAlive) {
-        Post([](SocketConnectionService& service) { service.ArmWatchdog(); });
+        Post([connection](SocketConnectionService& service) {
+            if (service.IsCurrent(connection))
+                service.ArmWatchdog();
+        });
         return;
     }
     bool awaiting;
@@ -345,13 +350,16 @@ void SocketConnectionService::Refused(const Connection& connection) {
 
 void SocketConnectionService::ArmWatchdog() {
     _keepAliveMessageTween.Kill();
+    if (State() == SocketState::Closed)
+        return;
     _keepAliveMessageTween = engine::Tweens::DelayedCall(
                                  *this, _disconnectCheckDuration, [this] { Disconnected(); }, true)
                                  .SetKillAllExempt();
 }
 
 void SocketConnectionService::Disconnected() {
-    if (State() == SocketState::Disconnected)
+    SocketState state = State();
+    if (state == SocketState::Disconnected || state == SocketState::Closed)
         return;
     socketState = SocketState::Disconnected;
     Connection connection;
@@ -417,17 +425,28 @@ void SocketConnectionService::Disconnect() {
     }
     bool wasConnected = State() == SocketState::Connected;
     socketState = SocketState::Closed;
-    ++generation_;
+    std::uint64_t generation = ++generation_;
     if (connection) {
         if (wasConnected)
             connection->Send(Json::Serialize(BackToStagesMessage{}));
         connection->Close();
     }
     StopKeepAlive();
-    Post([](SocketConnectionService& service) {
-        service._socketReconnectTryTween.Kill();
-        service._keepAliveMessageTween.Kill();
+    if (std::this_thread::get_id() == mainThreadId_) {
+        StopTimers();
+        return;
+    }
+    // Off the main thread the delayed calls are cancelled on it, unless a new connection has
+    // begun by then.
+    Post([generation](SocketConnectionService& service) {
+        if (service.generation_ == generation)
+            service.StopTimers();
     });
+}
+
+void SocketConnectionService::StopTimers() {
+    _socketReconnectTryTween.Kill();
+    _keepAliveMessageTween.Kill();
 }
 
 void SocketConnectionService::OnEndGame() {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/MainThreadQueue.h"
@@ -87,7 +88,8 @@ public:
     bool SendUDP(std::span<const std::uint8_t> bytes);
     // Sends the UDP hello (user and room); the socket's one receive loop starts with the first.
     void StartListeningUDP();
-    // Orderly close: "bck" while connected, then both sockets. Any thread.
+    // Orderly close: "bck" while connected, then both sockets; on the main thread the watchdog
+    // and the reconnect loop are cancelled before it returns. Any thread.
     void Disconnect();
     // The end-game message arrived: the watchdog goes back to the loading duration, re-armed now.
     void OnEndGame();
@@ -109,6 +111,7 @@ private:
     void Refused(const Connection& connection);
     void StartKeepAlive();
     void StopKeepAlive();
+    // Cancels the watchdog and the reconnect loop; main thread.
     void StopTimers();
     void Post(std::function<void(SocketConnectionService&)> action);
     Connection Current() const;
@@ -123,6 +126,7 @@ private:
     engine::Ref<UdpMessageReceivedEvent> udpMessageReceivedEvent_;
     engine::Ref<FreezeBattleEvent> freezeBattleEvent_;
     engine::MainThreadQueue* mainThread_ = nullptr;
+    std::thread::id mainThreadId_;
     std::shared_ptr<platform::SocketFactory> factory_;
 
     mutable std::mutex mutex_;

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tweens.h"
@@ -212,6 +214,63 @@ TEST_F(TransportTest, TheWatchdogIsArmedAtAuthorisationAndSurvivesKillAll) {
     EXPECT_EQ(transport->State(), SocketState::Connected);
     world.Step(1.0);
     EXPECT_EQ(transport->State(), SocketState::Disconnected);
+}
+
+TEST_F(TransportTest, TheEndGameMessageGivesTheWatchdogTheLoadingDurationAgain) {
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    freeze->Fire(false);
+    Tcp()->Deliver("{\"c\":\"hc\"}\t");
+    Tcp()->WaitDelivered();
+    world.Frame();
+    world.Step(2.0);
+    transport->OnEndGame();
+    // The end panel's freeze comes after the end-game message and keeps the long watchdog.
+    freeze->Fire(true);
+    world.Frame();
+    EXPECT_FLOAT_EQ(transport->DisconnectCheckDuration(), 35.5f);
+    world.Step(35.3);
+    EXPECT_EQ(transport->State(), SocketState::Connected);
+    world.Step(0.4);
+    EXPECT_EQ(transport->State(), SocketState::Disconnected);
+    EXPECT_EQ(disconnects.load(), 1);
+}
+
+TEST_F(TransportTest, AnOrderlyCloseLeavesNoWatchdogBehind) {
+    bool closeNow = false;
+    world.engine().AddPhaseHook(engine::FramePhase::Input, [&] {
+        if (std::exchange(closeNow, false))
+            transport->Disconnect();
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases = {
+        // A close in the frame in which the watchdog falls due.
+        {"due",
+         [&] {
+             world.Step(35.3);
+             closeNow = true;
+             world.engine().Tick(0.3f);
+         }},
+        // The end-game message handled after the close would arm it again.
+        {"armed",
+         [&] {
+             transport->Disconnect();
+             transport->OnEndGame();
+         }},
+    };
+    for (const Case& c : cases) {
+        Authorize(0);
+        ASSERT_TRUE(Authorised());
+        int requests = MatchmakingRequests();
+        c.close();
+        world.Step(40.0);
+        EXPECT_EQ(transport->State(), SocketState::Closed) << c.name;
+        EXPECT_EQ(disconnects.load(), 0) << c.name;
+        EXPECT_EQ(MatchmakingRequests(), requests) << c.name;
+    }
 }
 
 TEST_F(TransportTest, FarewellOnlyWhenConnectedAndALostServerStartsReconnecting) {
