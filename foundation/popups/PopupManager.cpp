@@ -1,6 +1,7 @@
 #include "foundation/popups/PopupManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -57,23 +58,31 @@ engine::Routine PopupManager::ShowRoutine(std::shared_ptr<BasePopupData> data) {
         std::erase(loadingPopups_, data);
         SetBlocker();
     };
-    if (!asset || !asset->prefab) {
-        // The blocker raised for this popup must not stay up.
-        engine::Log::Error("Popup template could not be loaded: " + data->Name);
+    // A popup that cannot be shown must not leave the blocker raised for it.
+    auto fail = [&stopLoading](const std::string& problem, engine::GameObject* instance) {
+        engine::Log::Error(problem);
+        if (instance)
+            engine::DestroyImmediate(instance);
         stopLoading();
+    };
+    if (!asset || !asset->prefab) {
+        fail("Popup template could not be loaded: " + data->Name, nullptr);
         co_return;
     }
     engine::GameObject& instance =
         engine::Instantiate(*asset->prefab, panel ? &panel->transform() : nullptr);
     auto* popup = instance.GetComponent<BasePopup>();
     if (!popup) {
-        engine::Log::Error("Popup template has no popup component: " + data->Name);
-        engine::DestroyImmediate(&instance);
-        stopLoading();
+        fail("Popup template has no popup component: " + data->Name, &instance);
         co_return;
     }
     popup->popupManager = this;
-    popup->SetPopupData(data);
+    try {
+        popup->SetPopupData(data);
+    } catch (const std::invalid_argument& e) {
+        fail("Popup " + data->Name + " cannot take its data: " + e.what(), &instance);
+        co_return;
+    }
     instance.SetName(data->Name);
     activePopups_.emplace_back(popup);
     currentPopup_ = popup;

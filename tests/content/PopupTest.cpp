@@ -84,14 +84,27 @@ TEST_F(PopupTest, HideByNameClosesThatPopupAndTheCloseButtonRunsTheAction) {
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "Popup Nope is not found."));
 }
 
-TEST_F(PopupTest, AMissingTemplateTakesItsBlockerDown) {
-    manager->Show(Failure("NoSuchPopup"));
-    world.Frame();
-    EXPECT_TRUE(Blocker().activeSelf());
-    world.Frames(3);
-    EXPECT_FALSE(Blocker().activeSelf());
-    EXPECT_FALSE(manager->IsLoading("NoSuchPopup"));
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "NoSuchPopup"));
+TEST_F(PopupTest, APopupThatCannotBeShownTakesItsBlockerDown) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<BasePopupData> data;
+    };
+    const Case cases[] = {
+        {"missing template", Failure("NoSuchPopup")},
+        {"data of another type", std::make_shared<DefaultPopupData>("GeneralFailedPopupPanel")},
+    };
+    for (const Case& c : cases) {
+        int children = ChildCount();
+        manager->Show(c.data);
+        world.Frame();
+        EXPECT_TRUE(Blocker().activeSelf()) << c.name;
+        world.Frames(3);
+        EXPECT_FALSE(Blocker().activeSelf()) << c.name;
+        EXPECT_FALSE(manager->IsLoading(c.data)) << c.name;
+        EXPECT_FALSE(manager->IsOpen(c.data->Name)) << c.name;
+        EXPECT_EQ(ChildCount(), children) << c.name;
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, c.data->Name)) << c.name;
+    }
 }
 
 }  // namespace
