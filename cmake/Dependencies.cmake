@@ -10,6 +10,7 @@ find_package(Bullet REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(SQLite3 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc)
 
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(glimmets_asio INTERFACE)

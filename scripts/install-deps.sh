@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libasio-dev
   libbullet-dev librecast-dev libglm-dev libtweeny-dev libspdlog-dev
-  libcli11-dev libcpp-httplib-dev libsqlite3-dev
+  libcli11-dev libcpp-httplib-dev libsqlite3-dev libicu-dev
 )
 
 missing=()

@@ -6,8 +6,8 @@
 namespace Glimmets {
 
 struct StringExtensions {
-    // Upper case by the en-US rules, whatever the device's language: ASCII letters and the
-    // Latin-1 and Latin Extended-A lower-case letters of UTF-8 text.
+    // Upper case of UTF-8 text by the en-US rules of Unicode's full case mapping, whatever the
+    // device's language ("i" becomes "I", "ß" becomes "SS"); invalid bytes become U+FFFD.
     static std::string ToUpperWithCultureEnUS(std::string_view text);
     // True for text that is empty or holds only white space.
     static bool IsNullOrWhiteSpace(std::string_view text);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+
+#include <unicode/locid.h>
 
 #include "engine/testing/TestWorld.h"
 #include "foundation/prefs/PrefDataUtility.h"
@@ -100,10 +103,29 @@ TEST(ListExtensionsTest, ListEditsKeepOrder) {
     EXPECT_EQ(items, (std::vector<Weighted*>{&p1a, &p1b}));
 }
 
-TEST(StringExtensionsTest, UpperCasesByEnUsRules) {
-    EXPECT_EQ(StringExtensions::ToUpperWithCultureEnUS("duel mode"), "DUEL MODE");
-    EXPECT_EQ(StringExtensions::ToUpperWithCultureEnUS("istanbul ığüşöç"), "ISTANBUL IĞÜŞÖÇ");
-    EXPECT_EQ(StringExtensions::ToUpperWithCultureEnUS("x€y"), "X€Y");
+TEST(StringExtensionsTest, UpperCasesEveryScriptByEnUsRules) {
+    // The process's default locale must not matter: Turkish would upper-case "i" to "İ".
+    icu::Locale previous = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("tr", "TR"), status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"duel mode 2", "DUEL MODE 2"},
+        {"istanbul ığüşöç", "ISTANBUL IĞÜŞÖÇ"},
+        {"àéîõüçñ øåæ ÿ", "ÀÉÎÕÜÇÑ ØÅÆ Ÿ"},
+        {"ǆ ệ ơ", "Ǆ Ệ Ơ"},
+        {"straße", "STRASSE"},
+        {"αβγ δέλτα ς", "ΑΒΓ ΔΈΛΤΑ Σ"},
+        {"привет ёж ї", "ПРИВЕТ ЁЖ Ї"},
+        {"x€y 🙂 日本", "X€Y 🙂 日本"},
+    };
+    for (const auto& [text, upper] : cases)
+        EXPECT_EQ(StringExtensions::ToUpperWithCultureEnUS(text), upper) << text;
+    icu::Locale::setDefault(previous, status);
+}
+
+TEST(StringExtensionsTest, BlankTextIsOnlyWhiteSpace) {
     EXPECT_TRUE(StringExtensions::IsNullOrWhiteSpace(" \t"));
     EXPECT_FALSE(StringExtensions::IsNullOrWhiteSpace(" a"));
 }
