@@ -1,5 +1,6 @@
 #include "foundation/timers/GlimmetsPvPTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,13 +45,22 @@ void GlimmetsPvPTime::OnDestroy() {
         instance_ = nullptr;
 }
 
+RemainingTimeData* GlimmetsPvPTime::Find(const std::string& id) {
+    auto it = std::find_if(_remainingTimeDataCluster.begin(), _remainingTimeDataCluster.end(),
+                           [&id](const RemainingTimeData& timer) { return timer.Id == id; });
+    return it == _remainingTimeDataCluster.end() ? nullptr : &*it;
+}
+
+const RemainingTimeData* GlimmetsPvPTime::Find(const std::string& id) const {
+    return const_cast<GlimmetsPvPTime*>(this)->Find(id);
+}
+
 bool GlimmetsPvPTime::AddTimer(RemainingTimeData data) {
-    if (_remainingTimeDataCluster.count(data.Id)) {
+    if (Find(data.Id)) {
         engine::Log::Error("An item with the same key has already been added. Key: " + data.Id);
         return false;
     }
-    std::string id = data.Id;
-    _remainingTimeDataCluster.emplace(std::move(id), std::move(data));
+    _remainingTimeDataCluster.push_back(std::move(data));
     return true;
 }
 
@@ -59,8 +69,10 @@ void GlimmetsPvPTime::RemoveTimer(const std::string& id) {
 }
 
 void GlimmetsPvPTime::ClearTimers() {
-    for (const auto& id : _endedTimerIdList)
-        _remainingTimeDataCluster.erase(id);
+    std::erase_if(_remainingTimeDataCluster, [this](const RemainingTimeData& timer) {
+        return std::find(_endedTimerIdList.begin(), _endedTimerIdList.end(), timer.Id) !=
+               _endedTimerIdList.end();
+    });
     _endedTimerIdList.clear();
 }
 
@@ -73,32 +85,33 @@ void GlimmetsPvPTime::GetUniversalTime(const std::function<void()>& onComplete) 
 }
 
 std::chrono::duration<double> GlimmetsPvPTime::GetRemainingTime(const std::string& id) const {
-    auto it = _remainingTimeDataCluster.find(id);
-    if (it == _remainingTimeDataCluster.end()) {
+    const RemainingTimeData* timer = Find(id);
+    if (!timer) {
         engine::Log::Warning("Not Valid TimerId!");
         return std::chrono::duration<double>(0);
     }
-    return std::chrono::duration<double>(it->second.TimeRemaining);
+    return std::chrono::duration<double>(timer->TimeRemaining);
 }
 
 engine::Routine GlimmetsPvPTime::Tick() {
     while (true) {
         std::vector<std::string> ids;
-        for (const auto& entry : _remainingTimeDataCluster)
-            ids.push_back(entry.first);
+        for (const auto& timer : _remainingTimeDataCluster)
+            ids.push_back(timer.Id);
         for (const auto& id : ids) {
-            auto it = _remainingTimeDataCluster.find(id);
-            if (it == _remainingTimeDataCluster.end())
+            RemainingTimeData* timer = Find(id);
+            if (!timer)
                 continue;
-            RemainingTimeData& timer = it->second;
-            engine::TextLabel* label = timer.TimeText.Get();
+            engine::TextLabel* label = timer->TimeText.Get();
             if (label && label->gameObject().activeInHierarchy()) {
-                DisplayTime(timer.TimeRemaining, *label);
-                timer.TimeRemaining -= 1;
+                DisplayTime(timer->TimeRemaining, *label);
+                timer->TimeRemaining -= 1;
             }
-            if (timer.TimeRemaining < 0) {
-                if (timer.OnTimeEnded)
-                    timer.OnTimeEnded();
+            if (timer->TimeRemaining < 0) {
+                // A copy: the callback may register timers, which moves the stored ones.
+                std::function<void()> onEnded = timer->OnTimeEnded;
+                if (onEnded)
+                    onEnded();
                 _endedTimerIdList.push_back(id);
             }
         }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,8 @@ struct RemainingTimeData {
     std::function<void()> OnTimeEnded;
 };
 
-// Ticks once a second, counts registered timers down and writes each one's remaining time into
-// its label.
+// Ticks once a second, counts registered timers down in the order they were registered and
+// writes each one's remaining time into its label.
 class GlimmetsPvPTime : public engine::Behaviour {
 public:
     static GlimmetsPvPTime* Instance() { return instance_; }
@@ -55,9 +54,12 @@ public:
 
 private:
     engine::Routine Tick();
+    RemainingTimeData* Find(const std::string& id);
+    const RemainingTimeData* Find(const std::string& id) const;
 
     static inline GlimmetsPvPTime* instance_ = nullptr;
-    std::map<std::string, RemainingTimeData> _remainingTimeDataCluster;
+    // In registration order, which is the order of each tick; ids are distinct.
+    std::vector<RemainingTimeData> _remainingTimeDataCluster;
     std::vector<std::string> _endedTimerIdList;
     std::string _dayStr = "d";
     std::string _hourStr = "h";

@@ -66,6 +66,25 @@ TEST(CountdownTest, ATimerCountsDownOnlyWhileItsLabelIsShown) {
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Warning, "Not Valid TimerId!"));
 }
 
+TEST(CountdownTest, TimersTickInTheOrderTheyWereRegistered) {
+    engine::testing::TestWorld world;
+    world.Create("time").AddComponent<GlimmetsPvPTime>();
+    auto& registry = *GlimmetsPvPTime::Instance();
+    auto& label = world.Create("label").AddComponent<engine::TextLabel>();
+    std::vector<std::string> ended;
+    auto record = [&](const std::string& id) { return [&ended, id] { ended.push_back(id); }; };
+    for (const char* id : {"zeta", "alpha", "mid"})
+        registry.AddTimer({id, 0, label, record(id)});
+    // Timers registered by a callback wait for the next tick and keep their own order.
+    registry.AddTimer({"late", 1, label, [&] {
+                           ended.push_back("late");
+                           registry.AddTimer({"b", 0, label, record("b")});
+                           registry.AddTimer({"a", 0, label, record("a")});
+                       }});
+    world.Step(3.5);
+    EXPECT_EQ(ended, (std::vector<std::string>{"zeta", "alpha", "mid", "late", "b", "a"}));
+}
+
 TEST(CountdownTest, ADestroyedLabelLeavesTheRegistry) {
     engine::testing::TestWorld world;
     world.Create("time").AddComponent<GlimmetsPvPTime>();
