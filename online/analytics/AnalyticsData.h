@@ -15,10 +15,11 @@ struct AnalyticsDataEntry {
     AnalyticsValue Value;
 
     // The value's text form: texts as they are, numbers in decimal (floats in their shortest
-    // exact form), booleans as "True" or "False", none as empty text.
+    // exact form, decimals with every digit of their scale), booleans as "True" or "False",
+    // enumerations by name, none as empty text.
     std::string GetStringValue() const;
     // The entry as the analytics services take it: integers as integers, floating-point values
-    // as doubles, everything else as its text form.
+    // and decimals as doubles, everything else (enumerations by name) as its text form.
     platform::EventParameter ToEventParameter() const;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/device/Device.h"
@@ -201,6 +204,42 @@ TEST_F(AnalyticsServiceTest, FirebaseTakesIntegersAndFloatsAsNumbersAndCutsLongT
         EXPECT_EQ(events[i].parameters[1].value, cases[i].expected) << "case " << i;
 }
 
+TEST_F(AnalyticsServiceTest, EnumerationsReachTheSinksByNameAndDecimalsAsNumbers) {
+    const std::string longName(120, 'E');
+    const ValueCase cases[] = {
+        {AnalyticsEnum("Deathmatch"), EventValue("Deathmatch")},
+        {AnalyticsEnum(longName), EventValue(longName)},  // not a text: never cut
+        {AnalyticsDecimal(150, 2), EventValue(1.5)},
+        {AnalyticsDecimal(-5, 3), EventValue(-0.005)},
+        {AnalyticsDecimal(7, 0), EventValue(7.0)},
+    };
+    Start();
+    for (const ValueCase& c : cases)
+        analytics->LogEvent({{"event_name", std::string("typed")}, {"value", c.value}});
+    auto firebase = FirebaseEvents();
+    auto app = AppEvents();
+    ASSERT_EQ(firebase.size(), std::size(cases));
+    ASSERT_EQ(app.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(ValueOf(firebase[i], "value"), cases[i].expected) << "case " << i;
+        EXPECT_EQ(ValueOf(app[i], "value"), cases[i].expected) << "case " << i;
+    }
+}
+
+TEST(AnalyticsDecimalTest, KeepsTheDigitsOfItsScale) {
+    const std::pair<AnalyticsDecimal, const char*> cases[] = {
+        {AnalyticsDecimal(150, 2), "1.50"},
+        {AnalyticsDecimal(-5, 3), "-0.005"},
+        {AnalyticsDecimal(7, 0), "7"},
+        {AnalyticsDecimal(0, 2), "0.00"},
+        {AnalyticsDecimal(INT64_MIN, 18), "-9.223372036854775808"},
+    };
+    for (const auto& [decimal, text] : cases)
+        EXPECT_EQ(decimal.ToString(), text);
+    EXPECT_THROW(AnalyticsDecimal(1, -1), std::invalid_argument);
+    EXPECT_THROW(AnalyticsDecimal(1, 19), std::invalid_argument);
+}
+
 TEST_F(AnalyticsServiceTest, TheTutorialEventsAlsoGoOutAsStandardAppEvents) {
     const std::pair<std::string, Names> cases[] = {
         {"tutorial_start", {"tutorial_start", "CompletedRegistration"}},
@@ -230,10 +269,12 @@ TEST(AnalyticsDataTest, TheEventNameAndTheTextForLogs) {
                         {"ratio", 0.5f},
                         {"big", 2.5},
                         {"ok", true},
+                        {"price", AnalyticsDecimal(199, 2)},
+                        {"mode", AnalyticsEnum("Duel")},
                         {"none", AnalyticsValue{}}});
     EXPECT_EQ(AnalyticsService::GetAnalyticsDataMessage(data),
               "{\"event_name\":\"a\nb\",\n\"ratio\":\"0.5\",\n\"big\":2.5,\n\"ok\":True,\n"
-              "\"none\":\n}");
+              "\"price\":1.99,\n\"mode\":Duel,\n\"none\":\n}");
 }
 
 }  // namespace
