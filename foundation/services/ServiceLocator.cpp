@@ -45,12 +45,14 @@ void ServiceLocator::LogInvalidCast(const std::string& key) {
 }
 
 template <class F>
-void ServiceLocator::Guarded(Service& service, const char* what, F&& operation) {
+bool ServiceLocator::Guarded(Service& service, const char* what, F&& operation) {
     try {
         operation();
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string(what) + " of " + service.ServiceKey() +
                            " failed: " + e.what());
+        return false;
     }
 }
 
@@ -63,14 +65,16 @@ void ServiceLocator::Resolve() {
         return std::any_of(services_.begin(), services_.end(),
                            [&](const auto& e) { return e.second == s; });
     };
+    // A service whose Init failed is half made: it is never begun.
+    std::vector<Service*> failed;
     for (auto& entry : fresh) {
         Service* service = entry.second;
-        if (alive(service))
-            Guarded(*service, "Init", [&] { service->Init(); });
+        if (alive(service) && !Guarded(*service, "Init", [&] { service->Init(); }))
+            failed.push_back(service);
     }
     for (auto& entry : fresh) {
         Service* service = entry.second;
-        if (!alive(service))
+        if (!alive(service) || std::find(failed.begin(), failed.end(), service) != failed.end())
             continue;
         if (service->HasDependency())
             dependencyWaitingServices_.push_back(service);

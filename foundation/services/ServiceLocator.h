@@ -65,9 +65,10 @@ private:
         return nullptr;
     }
     static void LogInvalidCast(const std::string& key);
-    // Runs one service operation; an error is logged and the start goes on with the next service.
+    // Runs one service operation; an error is logged, false returned, and the start goes on
+    // with the next service.
     template <class F>
-    static void Guarded(Service& service, const char* what, F&& operation);
+    static bool Guarded(Service& service, const char* what, F&& operation);
 
     static inline ServiceLocator* instance_ = nullptr;
 

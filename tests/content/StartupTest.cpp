@@ -1,7 +1,10 @@
 #include <array>
+#include <string>
 
 #include "engine/audio/AudioMixer.h"
 #include "foundation/loading/LoadingService.h"
+#include "foundation/services/Service.h"
+#include "foundation/startup/AssetLoaderService.h"
 #include "foundation/startup/InitialSettingUpdater.h"
 #include "tests/content/StartupFixture.h"
 
@@ -9,6 +12,20 @@ namespace Glimmets {
 namespace {
 
 class StartupTest : public StartupFixture {};
+
+// A service of a later scene that counts its starts.
+class LaterSceneService : public Service {
+public:
+    int inits = 0;
+    int begins = 0;
+
+    void Init() override { ++inits; }
+    void Begin() override {
+        ++begins;
+        SetReady();
+    }
+    std::string GetContextName() const override { return gameObject().name(); }
+};
 
 TEST_F(StartupTest, FirstStartWritesTheSettingsAndSwitchesTheMixerOff) {
     EXPECT_EQ(world.prefs().GetInt("SoundFxSetting", -1), 0);
@@ -36,6 +53,32 @@ TEST_F(StartupTest, ServicesAreReadyAndTheSplashStartsTheSignIn) {
     // With nothing stored, the sign-in starts with the device account's e-mail check.
     world.Step(0.5);
     EXPECT_TRUE(world.log().Contains("Http Request: /v1/user/checkEmail"));
+}
+
+TEST_F(StartupTest, EachLaterSceneStartsItsOwnServicesOnce) {
+    int buildIndex = 90;
+    for (const char* name : {"LaterA", "LaterB"})
+        scenes().Register(name, buildIndex++, [name](engine::Scene& scene) {
+            scene.CreateGameObject(name).AddComponent<LaterSceneService>();
+        });
+    auto* initializing = locator().Get<AssetLoaderService>();
+    scenes().LoadScene("LaterA");
+    world.Frames(2);
+    auto* a = locator().Get<LaterSceneService>("LaterA");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->inits, 1);
+    EXPECT_EQ(a->begins, 1);
+    EXPECT_TRUE(a->IsReady());
+
+    scenes().LoadScene("LaterB");
+    world.Frames(2);
+    auto* b = locator().Get<LaterSceneService>("LaterB");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->inits, 1);
+    EXPECT_EQ(b->begins, 1);
+    EXPECT_EQ(a->inits, 1);
+    EXPECT_EQ(a->begins, 1);
+    EXPECT_EQ(locator().Get<AssetLoaderService>(), initializing);
 }
 
 TEST(StartupSettingsTest, StoredSettingsTurnGroupsOn) {

@@ -20,10 +20,13 @@ public:
     std::vector<Service*> waitsOn;
     bool declares = false;
     bool readyInBegin = true;
+    std::function<void()> onInit;
     std::function<void()> onBegin;
 
     void Init() override {
         journal.push_back(id + ".Init");
+        if (onInit)
+            onInit();
         if (declares)
             SetDependencies(waitsOn);
     }
@@ -136,14 +139,32 @@ TEST_F(ServiceLocatorTest, DuplicateIsRefusedAndItsDestructionKeepsTheRegistered
     EXPECT_EQ(locator->Get<Probe>("A"), &first);
 }
 
-TEST_F(ServiceLocatorTest, AThrowingInitLeavesTheOthersStartedOnce) {
-    auto& a = Make("A");
-    a.onBegin = [] { throw std::runtime_error("boom"); };
-    Make("B");
-    locator->Resolve();
-    locator->Resolve();
-    EXPECT_EQ(journal, (Journal{"A.Init", "B.Init", "A.Begin", "B.Begin"}));
-    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "boom"));
+TEST_F(ServiceLocatorTest, AThrowingInitOrBeginLeavesTheOthersStartedOnce) {
+    struct Case {
+        const char* name;
+        bool throwsInInit;
+        Journal journal;
+    };
+    const Case cases[] = {
+        // A service whose Init failed is never begun.
+        {"Init", true, {"A.Init", "B.Init", "B.Begin"}},
+        {"Begin", false, {"A.Init", "B.Init", "A.Begin", "B.Begin"}},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        world.log().Clear();
+        auto& a = Make("A");
+        auto boom = [] { throw std::runtime_error("boom"); };
+        (c.throwsInInit ? a.onInit : a.onBegin) = boom;
+        auto& b = Make("B");
+        locator->Resolve();
+        locator->Resolve();
+        EXPECT_EQ(journal, c.journal) << c.name;
+        EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error, "boom")) << c.name;
+        EXPECT_TRUE(b.IsReady()) << c.name;
+        engine::DestroyImmediate(&a.gameObject());
+        engine::DestroyImmediate(&b.gameObject());
+    }
 }
 
 class Animal : public Service {};
