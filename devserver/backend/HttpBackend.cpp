@@ -285,3 +285,31 @@ HttpBackend::Reply HttpBackend::ClaimTrophy(const Call& call) {
 }
 
 }  // namespace devserver
+
+#if defined(__SANITIZE_THREAD__)
+#define DEVSERVER_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DEVSERVER_THREAD_SANITIZER 1
+#endif
+#endif
+
+#ifdef DEVSERVER_THREAD_SANITIZER
+// The packaged cpp-httplib (libcpp-httplib.so.0.11.4) is prebuilt without the thread sanitizer,
+// which therefore sees only the accesses the library makes through intercepted calls (memcmp,
+// operator new), not the plain loads that synchronise them. Its one report, between two worker
+// threads, is benign and lies wholly inside the library:
+// - the write is operator new at +0x6f80b, in the node insertion called at +0x3783f from the
+//   guarded initialisation (__cxa_guard_acquire at +0x376c7, __cxa_guard_release at +0x3786d) of
+//   Server::parse_request_line's function-local `static const std::set<std::string> methods`;
+// - the read is memcmp at +0x6ead2, in the key comparison that parse_request_line calls at
+//   +0x375b9 and +0x375ee to look the request method up in that set, after passing the guard
+//   with a plain load of its guard byte (+0x3756e) that the sanitizer cannot see.
+// C++ guarantees that no thread passes that guard before the initialisation is complete, so the
+// set is never read while it is built. Ignoring only the calls made from inside the library
+// leaves every access of this program's own code under the sanitizer, the handlers that the
+// library calls included.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
