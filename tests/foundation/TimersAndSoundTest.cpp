@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <set>
 
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/TextLabel.h"
+#include "foundation/events/FoundationEvents.h"
+#include "foundation/services/ServiceLocator.h"
+#include "foundation/sound/ParticleSound.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/sound/SoundPlayerService.h"
 #include "foundation/timers/GlimmetsPvPTime.h"
 #include "foundation/timers/RemainingTimeText.h"
@@ -138,13 +149,100 @@ TEST_F(SoundTest, EffectsFollowTheSettingAndTheFirstSoundOfATypePlays) {
 
 TEST_F(SoundTest, RandomisedPitchBuildsOnTheLastValue) {
     world.prefs().SetInt("SoundFxSetting", 1);
-    SoundPlayerService::ChangeSpeed(*object, "first", 2.0f);
-    auto* bank = object->GetComponent<SoundSource>();
+    engine::AudioSource& source = *object->GetComponent<SoundSource>()->Find("first")->source;
+    SoundPlayerService::Play(*object, "first", false, true);
+    SoundPlayerService::ChangeSpeed(*object, "first", 0.5f);
+    EXPECT_EQ(source.pitch(), 0.5f);
+
+    // The same draws, replayed: each play multiplies the pitch by 1 + r / 100, r in -10..10.
+    constexpr std::uint32_t kSeed = 7;
+    engine::Random::InitState(kSeed);
+    float expected = 0.5f;
+    std::set<int> draws;
+    for (int i = 0; i < 10; ++i) {
+        int r = engine::Random::Range(-10, 11);
+        draws.insert(r);
+        expected *= 1.0f + r * 0.01f;
+    }
+    ASSERT_GT(draws.size(), 2u);
+    engine::Random::InitState(kSeed);
     for (int i = 0; i < 10; ++i)
         SoundPlayerService::Play(*object, "first", false, true);
-    float pitch = bank->Find("first")->source->pitch();
-    EXPECT_GE(pitch, 2.0f * std::pow(0.9f, 10.0f) - 1e-4f);
-    EXPECT_LE(pitch, 2.0f * std::pow(1.1f, 10.0f) + 1e-4f);
+    EXPECT_FLOAT_EQ(source.pitch(), expected);
+
+    SoundPlayerService::Play(*object, "first", false, false);
+    EXPECT_FLOAT_EQ(source.pitch(), expected);
+}
+
+TEST_F(SoundTest, DelayedPlaysWaitOnGameTimeAndDieWithTheirObject) {
+    world.prefs().SetInt("SoundFxSetting", 1);
+    engine::Time::SetTimeScale(0.5f);
+    SoundPlayerService::DelayedPlay(*object, SoundType::Attack, 0.5f, false, false);
+    SoundPlayerService::DelayedPlay(*object, "theme", 0.25f, true, false);
+    world.Step(0.4);
+    EXPECT_TRUE(Plays().empty());
+    world.Step(0.2);
+    ASSERT_EQ(Plays().size(), 1u);
+    EXPECT_EQ(Plays()[0].clip, "theme");
+    EXPECT_TRUE(object->GetComponent<SoundSource>()->Find("theme")->source->loop);
+    world.Step(0.5);
+    ASSERT_EQ(Plays().size(), 2u);
+    EXPECT_EQ(Plays()[1].clip, "swing");
+
+    SoundPlayerService::DelayedPlay(*object, SoundType::Attack, 0.1f, false, false);
+    engine::Destroy(object);
+    world.Step(1.0);
+    EXPECT_EQ(Plays().size(), 2u);
+}
+
+TEST_F(SoundTest, AParticleEffectStartPlaysItsSoundOnceAndShowsNothing) {
+    engine::GameObject* effect = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+    {
+        engine::BuildScope build;
+        effect = &world.Create("hit effect");
+        particles = &effect->AddComponent<engine::ParticleSystem>();
+        particles->playOnAwake = false;
+        effect->AddComponent<engine::AudioSource>();
+        effect->AddComponent<ParticleSound>()._particleSound = "swing";
+    }
+    world.Frames(2);
+    EXPECT_TRUE(Plays().empty());
+    particles->Play();
+    world.Frames(3);
+    ASSERT_EQ(Plays().size(), 1u);
+    EXPECT_EQ(Plays()[0].clip, "swing");
+    EXPECT_FALSE(particles->isAlive());
+}
+
+TEST(SoundManagerTest, TheListenerIsOffForTheLengthOfEachBattle) {
+    engine::testing::TestWorld world;
+    world.Create("locator").AddComponent<ServiceLocator>();
+    engine::GameObject& events = world.Create("events");
+    auto& battleStart = events.AddComponent<BattleStartEvent>();
+    auto& battleFinished = events.AddComponent<BattleFinishedEvent>();
+    auto& listener = world.Create("camera").AddComponent<engine::AudioListener>();
+    auto& manager = world.Create("sound").AddComponent<SoundManager>();
+    manager.AudioListener = listener;
+    world.Frame();
+
+    struct Step {
+        std::function<void()> fire;
+        bool enabled;
+    };
+    const Step steps[] = {
+        {[&] { battleStart.Fire(true); }, false},
+        {[&] { battleFinished.Fire(false); }, true},
+        {[&] { battleStart.Fire(false); }, false},
+        {[&] { battleFinished.Fire(true); }, true},
+    };
+    for (const Step& step : steps) {
+        step.fire();
+        EXPECT_EQ(listener.enabled(), step.enabled);
+    }
+    engine::DestroyImmediate(&manager.gameObject());
+    battleStart.Fire(true);
+    EXPECT_TRUE(listener.enabled());
 }
 
 }  // namespace
