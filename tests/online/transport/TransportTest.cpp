@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "content/online/TransportContent.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
+#include "online/data/PvpPersistentSceneData.h"
 #include "online/events/OnlineEvents.h"
 #include "online/transport/MessageFramer.h"
 #include "online/transport/SocketConnectionService.h"
@@ -19,6 +21,7 @@
 #include "platform/net/FakeSocketFactory.h"
 #include "platform/net/FakeTcpClient.h"
 #include "platform/net/FakeUdpSocket.h"
+#include "tests/online/support/BackendWorld.h"
 
 namespace Glimmets {
 namespace {
@@ -293,6 +296,86 @@ TEST_F(TransportTest, FarewellOnlyWhenConnectedAndALostServerStartsReconnecting)
     EXPECT_EQ(disconnects.load(), 1);
     world.Step(0.6);
     EXPECT_GE(MatchmakingRequests(), 1);
+}
+
+// The transport over the real backend facade, the backend faked.
+class TransportThroughTheFacadeTest : public ::testing::Test {
+protected:
+    TransportThroughTheFacadeTest() {
+        TransportSettings::Current().socketFactory = factory;
+        backend.Start(false);
+        Content::AddTransport(backend.world.scene());
+        ServiceLocator::Instance()->Resolve();
+        backend.Get<UserDataService>().userData.userInfoData =
+            UserInfoData{"tok", 3600, "", User{7, "hash"}};
+        PvpPersistentSceneData::SelectedMode = GameMode{GameModeType::Deathmatch, "dm", "DM", 6};
+        transport = &backend.Get<SocketConnectionService>();
+        backend.Get<SocketConnectedEvent>().Subscribe([this](SocketRoomInfo) { ++connects; });
+        backend.Get<SocketDisconnectedEvent>().Subscribe([this](bool) { ++disconnects; });
+    }
+    ~TransportThroughTheFacadeTest() override {
+        TransportSettings::Current().socketFactory.reset();
+    }
+
+    bool Until(const std::function<bool()>& condition) {
+        for (int i = 0; i < 3000 && !condition(); ++i) {
+            backend.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+    // The battle-start reply is answered with a room whose server accepts the authorisation.
+    bool Connects(int count) {
+        std::size_t clients = factory->TcpClients().size();
+        if (!Until([&] {
+                return factory->TcpClients().size() > clients &&
+                       !factory->TcpClients().back()->Sent().empty();
+            }))
+            return false;
+        factory->TcpClients().back()->Deliver(R"({"c":"auth","code":0,"message":""})"
+                                              "\t");
+        return Until([&] { return connects.load() == count; });
+    }
+    std::size_t Requests() { return backend.RequestsTo("/v1/battle/start").size(); }
+    void ReplyWithRoom() { backend.Reply("/v1/battle/start", kRoom); }
+    void ReplyWithNoServer(double delaySeconds = 0) {
+        backend.http->Script("/v1/battle/start",
+                             {platform::HttpOutcome::Reply, 200, "OK", "{}", delaySeconds});
+    }
+
+    static constexpr const char* kRoom = R"({"host":"10.0.0.5","port":"6930","roomId":5})";
+    std::shared_ptr<platform::FakeSocketFactory> factory =
+        std::make_shared<platform::FakeSocketFactory>();
+    testing::BackendWorld backend;
+    SocketConnectionService* transport = nullptr;
+    std::atomic<int> connects{0};
+    std::atomic<int> disconnects{0};
+};
+
+TEST_F(TransportThroughTheFacadeTest, ALostConnectionAsksTheBackendEveryHalfSecondOneAtATime) {
+    ReplyWithRoom();
+    transport->RequestMatchMaking();
+    ASSERT_TRUE(Connects(1));
+    backend.Step(35.0);
+    ASSERT_TRUE(Until([&] { return disconnects.load() == 1; }));
+    std::size_t before = Requests();
+
+    // The first request is answered late: the loop asks nothing more while it is in flight.
+    ReplyWithNoServer(1.6);
+    backend.Step(1.8);
+    EXPECT_EQ(Requests() - before, 1u);
+    // Replies naming no server leave the loop asking every 0.5 s.
+    for (int i = 0; i < 3; ++i)
+        ReplyWithNoServer();
+    backend.Step(2.0);
+    EXPECT_EQ(Requests() - before, 4u);
+
+    ReplyWithRoom();
+    ASSERT_TRUE(Connects(2));
+    backend.Step(2.0);
+    EXPECT_EQ(Requests() - before, 5u);
+    EXPECT_EQ(disconnects.load(), 1);
+    EXPECT_EQ(transport->State(), SocketState::Connected);
 }
 
 }  // namespace
