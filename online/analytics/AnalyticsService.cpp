@@ -8,6 +8,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "online/config/FirebaseInitializer.h"
 #include "online/user/UserDataService.h"
+#include "platform/crypto/Sha256.h"
 
 namespace Glimmets {
 
@@ -27,7 +28,8 @@ void AnalyticsService::Init() {
 void AnalyticsService::Begin() {
     AddSmartParameter("user_hash", [this] { return UserHash(); });
     AddSmartParameter("user_level", [this] { return UserLevel(); });
-    AddGlobalParameter("device_id", engine::Device::uniqueIdentifier());
+    // The identifier itself derives the device account's password: only its digest leaves.
+    AddGlobalParameter("device_id", platform::Sha256Hex(engine::Device::uniqueIdentifier()));
     AddGlobalParameter("device_model", engine::Device::model());
     AddGlobalParameter("os_version", engine::Device::operatingSystem());
     AddGlobalParameter("device_platform", engine::Device::platform());

@@ -13,6 +13,7 @@
 #include "online/analytics/FacebookSdkModule.h"
 #include "online/analytics/FirebaseAnalyticsService.h"
 #include "online/user/UserDataService.h"
+#include "platform/crypto/Sha256.h"
 #include "tests/online/config/FirebaseWorld.h"
 
 namespace Glimmets {
@@ -89,7 +90,11 @@ TEST_F(AnalyticsServiceTest, EventsCarryTheTimeAndTheGlobalParametersInOrder) {
               Concat({"event_name", "mode", "passed_time_since_startup"}, kGlobalParameters));
     EXPECT_EQ(ValueOf(events[0], "user_hash"), EventValue("h42"));
     EXPECT_EQ(ValueOf(events[0], "user_level"), EventValue(std::int64_t(5)));
-    EXPECT_EQ(ValueOf(events[0], "device_id"), EventValue(engine::Device::uniqueIdentifier()));
+    // A stable per-device digest; never the identifier, whose head is the device password.
+    const std::string id = engine::Device::uniqueIdentifier();
+    EXPECT_EQ(ValueOf(events[0], "device_id"), EventValue(platform::Sha256Hex(id)));
+    EXPECT_EQ(std::get<std::string>(ValueOf(events[0], "device_id")).find(id.substr(0, 15)),
+              std::string::npos);
     EXPECT_EQ(ValueOf(events[0], "device_model"), EventValue("Pixel 7"));
     EXPECT_EQ(ValueOf(events[0], "os_version"), EventValue("Android OS 13"));
     EXPECT_EQ(ValueOf(events[0], "device_platform"), EventValue("Android"));

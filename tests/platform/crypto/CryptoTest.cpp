@@ -5,6 +5,7 @@
 #include "platform/crypto/AesCbc.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
 
 namespace platform {
 namespace {
@@ -88,6 +89,11 @@ TEST(SecureRandomTest, GivesTheRequestedNumberOfDistinctBytes) {
     EXPECT_EQ(first->size(), 32u);
     EXPECT_NE(*first, *second);
     EXPECT_EQ(SecureRandom::Bytes(0), std::string());
+}
+
+TEST(Sha256Test, AgreesWithKnownDigests) {
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace
