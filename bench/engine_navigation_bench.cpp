@@ -1,9 +1,10 @@
 // Cost of the navigation layer: building the full-size map's nav mesh and a frame of agents.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <stdexcept>
 #include <vector>
 
+#include "content/paths/ContentFolder.h"
 #include "engine/map/MapBuilder.h"
 #include "engine/map/MapLayout.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -13,8 +14,8 @@
 namespace {
 
 engine::MapLayout FullMap() {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "../content/maps/arena.json";
-    auto result = engine::MapLayout::Load(path);
+    auto result =
+        engine::MapLayout::Load(Glimmets::Content::ContentFolder::Source() / "maps/arena.json");
     if (!result)
         throw std::runtime_error(result.error);
     return *result.layout;

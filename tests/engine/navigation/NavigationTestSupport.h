@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/paths/ContentFolder.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -11,7 +12,7 @@
 namespace engine::testing {
 
 inline std::filesystem::path MapFile(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../content/maps" / name;
+    return Glimmets::Content::ContentFolder::Source() / "maps" / name;
 }
 
 // A 12 x 12 floor at the origin with the given walls, as a nav mesh surface.
