@@ -4,18 +4,19 @@
 #include <stdexcept>
 #include <vector>
 
+#include "battle/arena/ArenaBuilder.h"
+#include "battle/arena/ArenaLayout.h"
 #include "content/paths/ContentFolder.h"
-#include "engine/map/MapBuilder.h"
-#include "engine/map/MapLayout.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
 
-engine::MapLayout FullMap() {
-    auto result =
-        engine::MapLayout::Load(Glimmets::Content::ContentFolder::Source() / "maps/arena.json");
+using Glimmets::PvP::ArenaLayout;
+
+ArenaLayout FullMap() {
+    auto result = ArenaLayout::Load(Glimmets::Content::ContentFolder::Source() / "maps/arena.json");
     if (!result)
         throw std::runtime_error(result.error);
     return *result.layout;
@@ -23,7 +24,7 @@ engine::MapLayout FullMap() {
 
 void BM_BuildFullMapNavMesh(benchmark::State& state) {
     engine::testing::TestWorld world;
-    const engine::NavMeshSource source = FullMap().NavigationSource();
+    const engine::NavMeshSource source = FullMap().map.NavigationSource();
     auto& navigation = world.engine().Module<engine::NavigationWorld>();
     int owner = 0;
     for (auto _ : state)
@@ -35,8 +36,8 @@ BENCHMARK(BM_BuildFullMapNavMesh)->Unit(benchmark::kMillisecond);
 // Ten agents crossing the full map between spawn points, with its breakables carved.
 void BM_TenAgentsStep(benchmark::State& state) {
     engine::testing::TestWorld world;
-    const engine::MapLayout layout = FullMap();
-    engine::BuildMap(world.scene(), layout);
+    const ArenaLayout layout = FullMap();
+    Glimmets::PvP::BuildArena(world.scene(), layout);
     std::vector<engine::Vector3> points;
     for (const auto& team : layout.spawnPoints)
         points.insert(points.end(), team.begin(), team.end());

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include <vector>
 
-#include "content/paths/ContentFolder.h"
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine::testing {
-
-inline std::filesystem::path MapFile(const std::string& name) {
-    return Glimmets::Content::ContentFolder::Source() / "maps" / name;
-}
 
 // A 12 x 12 floor at the origin with the given walls, as a nav mesh surface.
 inline GameObject& BuildFloor(TestWorld& world, std::vector<NavMeshBox> walls = {}) {
