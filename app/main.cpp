@@ -4,6 +4,7 @@
 
 #include "app/AppSettings.h"
 #include "content/paths/ContentFolder.h"
+#include "content/physics/LayerRegistry.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Application::SetContentFolder(content.folder);
+    if (!Glimmets::Content::RegisterLayers())
+        return 1;
     if (settings.seed)
         engine::Random::InitState(*settings.seed);
     if (!Glimmets::ApplyOnlineSettings(settings))

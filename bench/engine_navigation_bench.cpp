@@ -7,6 +7,7 @@
 #include "battle/arena/ArenaBuilder.h"
 #include "battle/arena/ArenaLayout.h"
 #include "content/paths/ContentFolder.h"
+#include "content/physics/LayerRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/testing/TestWorld.h"
@@ -36,6 +37,7 @@ BENCHMARK(BM_BuildFullMapNavMesh)->Unit(benchmark::kMillisecond);
 // Ten agents crossing the full map between spawn points, with its breakables carved.
 void BM_TenAgentsStep(benchmark::State& state) {
     engine::testing::TestWorld world;
+    Glimmets::Content::RegisterLayers();
     const ArenaLayout layout = FullMap();
     Glimmets::PvP::BuildArena(world.scene(), layout);
     std::vector<engine::Vector3> points;

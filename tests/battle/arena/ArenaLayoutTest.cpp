@@ -7,6 +7,7 @@
 
 #include "battle/arena/ArenaBuilder.h"
 #include "content/paths/ContentFolder.h"
+#include "content/physics/LayerRegistry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
@@ -29,9 +30,11 @@ std::filesystem::path MapFile(const std::string& name) {
     return Content::ContentFolder::Source() / "maps" / name;
 }
 
-// A fresh engine.
+// A fresh engine with the game's layers named.
 class ArenaLayoutTest : public ::testing::Test {
 protected:
+    ArenaLayoutTest() { EXPECT_TRUE(Content::RegisterLayers()); }
+
     engine::testing::TestWorld world;
 };
 
