@@ -15,6 +15,9 @@ std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings
     cli.add_option("--data-dir", settings.dataDir,
                    "Folder for preferences, device id, stored session and analytics (default: "
                    "$XDG_DATA_HOME/glimmets, else ~/.local/share/glimmets)");
+    cli.add_option("--content-dir", settings.contentDir,
+                   "Folder of the game's content, data/ and maps/ (default: the source tree's "
+                   "content/, else <bin>/../share/glimmets/content)");
     cli.add_flag("--headless")
         ->description("Accepted for scripts: every run is headless, there is no window");
     cli.add_flag("--fast", settings.fast,

@@ -9,6 +9,7 @@ namespace Glimmets {
 // Settings of one client run, from the command line.
 struct AppSettings {
     std::string dataDir;
+    std::string contentDir;  // empty: the source tree's content/, then the installed one
     bool fast = false;
     double runSeconds = -1;
     std::optional<std::uint32_t> seed;

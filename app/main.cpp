@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/AppSettings.h"
+#include "content/paths/ContentFolder.h"
+#include "content/physics/LayerRegistry.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -32,6 +34,14 @@ int main(int argc, char** argv) {
         engine::Log::Error("Cannot open the log file " + settings.logFile);
         return 1;
     }
+    auto content = Glimmets::Content::ContentFolder::Find(settings.contentDir);
+    if (!content) {
+        engine::Log::Error(content.error);
+        return 1;
+    }
+    engine::Application::SetContentFolder(content.folder);
+    if (!Glimmets::Content::RegisterLayers())
+        return 1;
     if (settings.seed)
         engine::Random::InitState(*settings.seed);
     if (!Glimmets::ApplyOnlineSettings(settings))
@@ -51,7 +61,8 @@ int main(int argc, char** argv) {
             !engine.Module<engine::InputSystem>().PlayFile(settings.inputScript))
             return 1;
         engine.scenes().LoadScene("InitializingScene");
-        engine::Log::Info("glimmets starting, data folder " + dataFolder.string());
+        engine::Log::Info("glimmets starting, data folder " + dataFolder.string() +
+                          ", content folder " + content.folder.string());
 
         engine::FrameLoopSettings loop;
         loop.framesPerSecond = engine::Application::targetFrameRate();

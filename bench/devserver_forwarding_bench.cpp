@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "content/paths/ContentFolder.h"
 #include "devserver/DevServer.h"
 #include "devserver/testing/LoopbackClient.h"
 #include "online/protocol/Datagrams.h"
@@ -66,7 +67,7 @@ void FullRoomsForwarding(benchmark::State& state) {
     settings.timings.presenceSilenceSeconds = 3600;
     settings.logger =
         std::make_shared<spdlog::logger>("bench", std::make_shared<spdlog::sinks::null_sink_mt>());
-    settings.content = devserver::LoadContent(devserver::DefaultContentDirectory());
+    settings.content = devserver::LoadContent(Glimmets::Content::ContentFolder::Source());
     for (auto& mode : settings.content->modes)
         if (mode.GameModeType == kMode)
             mode.TotalPlayerCount = kPlayersPerRoom;

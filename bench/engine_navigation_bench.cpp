@@ -1,20 +1,23 @@
 // Cost of the navigation layer: building the full-size map's nav mesh and a frame of agents.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <stdexcept>
 #include <vector>
 
-#include "engine/map/MapBuilder.h"
-#include "engine/map/MapLayout.h"
+#include "battle/arena/ArenaBuilder.h"
+#include "battle/arena/ArenaLayout.h"
+#include "content/paths/ContentFolder.h"
+#include "content/physics/LayerRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
 
-engine::MapLayout FullMap() {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "../content/maps/arena.json";
-    auto result = engine::MapLayout::Load(path);
+using Glimmets::PvP::ArenaLayout;
+
+ArenaLayout FullMap() {
+    auto result = ArenaLayout::Load(Glimmets::Content::ContentFolder::Source() / "maps/arena.json");
     if (!result)
         throw std::runtime_error(result.error);
     return *result.layout;
@@ -22,7 +25,7 @@ engine::MapLayout FullMap() {
 
 void BM_BuildFullMapNavMesh(benchmark::State& state) {
     engine::testing::TestWorld world;
-    const engine::NavMeshSource source = FullMap().NavigationSource();
+    const engine::NavMeshSource source = FullMap().map.NavigationSource();
     auto& navigation = world.engine().Module<engine::NavigationWorld>();
     int owner = 0;
     for (auto _ : state)
@@ -34,8 +37,9 @@ BENCHMARK(BM_BuildFullMapNavMesh)->Unit(benchmark::kMillisecond);
 // Ten agents crossing the full map between spawn points, with its breakables carved.
 void BM_TenAgentsStep(benchmark::State& state) {
     engine::testing::TestWorld world;
-    const engine::MapLayout layout = FullMap();
-    engine::BuildMap(world.scene(), layout);
+    Glimmets::Content::RegisterLayers();
+    const ArenaLayout layout = FullMap();
+    Glimmets::PvP::BuildArena(world.scene(), layout);
     std::vector<engine::Vector3> points;
     for (const auto& team : layout.spawnPoints)
         points.insert(points.end(), team.begin(), team.end());

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "content/physics/LayerRegistry.h"
 #include "engine/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -61,6 +62,7 @@ private:
 struct Arena {
     explicit Arena(engine::testing::TestWorld& world) {
         using engine::LayerMask;
+        Glimmets::Content::RegisterLayers();
         const int wallLayer = LayerMask::NameToLayer("Wall");
         for (int i = 0; i < 100; ++i) {
             auto& wall = world.Create("wall");

@@ -44,11 +44,11 @@ foreach(lib Recast Detour DetourCrowd DetourTileCache)
   target_link_libraries(glimmets_recast INTERFACE ${RECAST_${lib}_LIBRARY})
 endforeach()
 
-# Adds a GoogleTest executable registered with ctest.
+# Adds a GoogleTest executable registered with ctest, with the tests' own main (tests/support).
 function(glimmets_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock glimmets_test_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include "content/paths/ContentFolder.h"
 #include "devserver/Log.h"
 #include "devserver/ServerState.h"
 #include "devserver/backend/HttpBackend.h"
@@ -10,8 +11,12 @@ namespace devserver {
 namespace {
 
 Content TakeContent(Settings& settings) {
-    if (!settings.content)
-        return LoadContent(settings.contentDirectory);
+    if (!settings.content) {
+        auto folder = Glimmets::Content::ContentFolder::Find(settings.contentDirectory);
+        if (!folder)
+            throw ContentError(folder.error);
+        return LoadContent(folder.folder);
+    }
     Content content = std::move(*settings.content);
     settings.content.reset();
     CheckContent(content);

@@ -21,9 +21,9 @@ struct Settings {
     std::uint16_t httpPort = 8080;             // 0 = any free port, for all three
     std::uint16_t tcpPort = 6930;
     std::uint16_t udpPort = 6931;
-    std::filesystem::path contentDirectory = DefaultContentDirectory();
-    std::optional<Content> content;       // used instead of reading contentDirectory
-    std::filesystem::path dataDirectory;  // holds the backend's database; empty: in memory
+    std::filesystem::path contentDirectory;  // the content folder; empty: the one found by default
+    std::optional<Content> content;          // used instead of reading contentDirectory
+    std::filesystem::path dataDirectory;     // holds the backend's database; empty: in memory
     std::uint64_t seed = std::random_device()();
     BattleTimings timings;
     std::chrono::seconds tokenLifetime{24 * 60 * 60};

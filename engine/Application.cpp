@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 std::mutex mutex;
 std::filesystem::path dataFolder;
+std::filesystem::path contentFolder;
 int frameRate = 60;
 
 std::filesystem::path DefaultDataFolder() {
@@ -32,6 +33,16 @@ const std::filesystem::path& Application::DataFolder() {
 void Application::SetDataFolder(std::filesystem::path folder) {
     std::lock_guard lock(mutex);
     dataFolder = std::move(folder);
+}
+
+std::filesystem::path Application::ContentFolder() {
+    std::lock_guard lock(mutex);
+    return contentFolder;
+}
+
+void Application::SetContentFolder(std::filesystem::path folder) {
+    std::lock_guard lock(mutex);
+    contentFolder = std::move(folder);
 }
 
 int Application::targetFrameRate() {

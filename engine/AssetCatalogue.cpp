@@ -1,8 +1,8 @@
 #include "engine/AssetCatalogue.h"
 
-#include <unistd.h>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -10,7 +10,7 @@
 namespace engine {
 
 AssetCatalogue::AssetCatalogue(Engine& engine)
-    : engine_(engine), contentFolder_(FindContentFolder()) {}
+    : engine_(engine), contentFolder_(Application::ContentFolder()) {}
 
 void AssetCatalogue::RegisterPrefab(const std::string& key, Prefab prefab) {
     entries_[key] = Entry{std::make_shared<const Prefab>(std::move(prefab)), std::nullopt, nullptr,
@@ -58,6 +58,10 @@ std::optional<Asset> AssetCatalogue::Load(const std::string& key) {
     }
     Entry& entry = it->second;
     if (entry.path && !entry.data) {
+        if (contentFolder_.empty()) {
+            Log::Error("No content folder to read the asset file of key " + key);
+            return std::nullopt;
+        }
         std::filesystem::path file = contentFolder_ / *entry.path;
         std::ifstream in(file);
         if (!in) {
@@ -96,29 +100,6 @@ GameObject* AssetCatalogue::InstantiateByKey(const std::string& key, Transform* 
         return nullptr;
     }
     return &Instantiate(*asset->prefab, parent);
-}
-
-std::filesystem::path AssetCatalogue::FindContentFolder() {
-    auto search = [](std::filesystem::path from) -> std::filesystem::path {
-        for (; !from.empty(); from = from.parent_path()) {
-            if (std::filesystem::is_directory(from / "content" / "data"))
-                return from / "content";
-            if (from == from.parent_path())
-                break;
-        }
-        return {};
-    };
-    std::error_code ec;
-    if (auto found = search(std::filesystem::current_path(ec)); !found.empty())
-        return found;
-    char exe[4096];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    if (n > 0) {
-        exe[n] = '\0';
-        if (auto found = search(std::filesystem::path(exe).parent_path()); !found.empty())
-            return found;
-    }
-    return "content";
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ struct Asset {
 };
 
 // The catalogue of assets by key: prefab builders registered by content, and data assets read
-// from JSON files under the content folder. Initialising and loading complete on a later frame.
+// from JSON files under the content folder (Application::ContentFolder() unless set here).
+// Initialising and loading complete on a later frame.
 class AssetCatalogue : public EngineModule {
 public:
     explicit AssetCatalogue(Engine& engine);
@@ -51,9 +52,6 @@ public:
                                                    int priority);
     // Instantiates a registered prefab; null (and an error line) for an unknown key.
     GameObject* InstantiateByKey(const std::string& key, Transform* parent = nullptr);
-
-    // Searches upwards from the working directory and the executable for a "content" folder.
-    static std::filesystem::path FindContentFolder();
 
 private:
     struct Entry {

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
                    "wait from a room's first join until bots fill it")
         ->check(CLI::Range(0.0, 3600.0))
         ->capture_default_str();
+    app.add_option("--content-dir", settings.contentDirectory,
+                   "content folder to seed from, data/ and maps/ (default: the source tree's "
+                   "content/, else <bin>/../share/glimmets/content)");
     app.add_option("--seed", settings.seed,
                    "seed of rooms, bots, targets and quests (default: a random one)");
     app.add_option("--log-file", logFile,

@@ -163,10 +163,6 @@ const GameModeEntry* Content::Mode(int gameModeType) const {
     return nullptr;
 }
 
-std::filesystem::path DefaultContentDirectory() {
-    return GLIMMETS_CONTENT_DIR;
-}
-
 void CheckContent(const Content& content) {
     CheckCreatures(content.creatures);
     CheckModes(content.modes);
@@ -175,7 +171,8 @@ void CheckContent(const Content& content) {
     CheckTrophies(content);
 }
 
-Content LoadContent(const std::filesystem::path& directory) {
+Content LoadContent(const std::filesystem::path& contentFolder) {
+    const std::filesystem::path directory = contentFolder / "data";
     Content content;
     content.creatures = ReadFile<CreatureFile>(directory, "glimmets.json");
     content.modes = ReadFile<std::vector<GameModeEntry>>(directory, "game_modes.json");

@@ -10,7 +10,7 @@
 #include "online/protocol/TrophyRecords.h"
 #include "online/protocol/UserRecords.h"
 
-// The data the local servers seed from: the JSON files of content/data.
+// The data the local servers seed from: the JSON files of the content folder's data/.
 namespace devserver {
 
 namespace Json = Glimmets::Json;
@@ -264,11 +264,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// content/data of this source tree.
-std::filesystem::path DefaultContentDirectory();
-
-// Reads and checks every file; throws ContentError naming the file and the problem.
-Content LoadContent(const std::filesystem::path& directory);
+// Reads and checks every file of the content folder's data/; throws ContentError naming the file
+// and the problem.
+Content LoadContent(const std::filesystem::path& contentFolder);
 
 // Throws ContentError when the parts do not fit together.
 void CheckContent(const Content& content);

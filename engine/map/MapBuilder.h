@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/map/MapLayout.h"
@@ -9,18 +10,25 @@ namespace engine {
 class GameObject;
 class Scene;
 
+// The layers a map's objects are put on.
+struct MapLayers {
+    int floor = 0;
+    int walls = 0;
+};
+
 // The objects made for a map layout.
 struct MapObjects {
     GameObject* root = nullptr;
     GameObject* floor = nullptr;
     std::vector<GameObject*> walls;
-    std::vector<GameObject*> breakables;  // in layout order
 };
 
-// Builds a layout into a scene: under one root object (which carries the nav mesh surface), the
-// floor (a box collider on "Ground" whose top is the floor's height), every wall (a box collider
-// on "Wall") and every breakable (a box collider on "Breakable" and a carving box obstacle),
-// named after its kind. The nav mesh is built when the root wakes.
-MapObjects BuildMap(Scene& scene, const MapLayout& layout);
+// Builds a layout's geometry into a scene: under one root object (which carries the nav mesh
+// surface), the floor (a box collider whose top is the floor's height) and every wall (a box
+// collider). The nav mesh is built when the root wakes.
+MapObjects BuildMap(Scene& scene, const MapLayout& layout, MapLayers layers = {});
+
+// A child of parent with a box collider of the box's size, at its center turned by its yaw.
+GameObject& BuildBox(GameObject& parent, const std::string& name, const MapBox& box, int layer);
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/map/MapBox.h"
+#include "engine/map/MapField.h"
 #include "engine/math/MathTypes.h"
 #include "engine/navigation/NavMeshSource.h"
 
@@ -13,47 +16,33 @@ namespace engine {
 
 struct MapLayoutResult;
 
-// A box of a map layout, turned about the y axis by yaw degrees.
-struct MapBox {
-    Vector3 center{0.0f};
-    Vector3 size{1.0f};
-    float yaw = 0;
-};
-
-// A box that can be broken; kind names what the game makes of it ("barrel", "crate", ...).
-struct MapBreakable {
-    std::string kind;
-    MapBox box;
-};
-
-// An arena as laid out in content/maps/*.json: a rectangular floor, static walls and boxes,
-// breakable boxes, spawn points per team list, the death zone's circle and how its nav mesh is
-// built.
+// A map's geometry as laid out in a map file: a rectangular floor, static walls and boxes, and
+// how its nav mesh is built.
 //
 //   { "name": "...", "floor": { "center": [x, y, z], "size": [x, z] },
 //     "walls": [ { "center": [x, y, z], "size": [x, y, z], "yaw": degrees } ],
-//     "breakables": [ { "kind": "crate", "center": [...], "size": [...], "yaw": degrees } ],
-//     "spawnPoints": [ [ [x, y, z], ... ], ... ],
-//     "deathZone": { "center": [x, y, z], "radius": r },
 //     "navMesh": { "agentRadius": r, "agentHeight": h, "agentClimb": c, "cellSize": s } }
 //
-// "walls", "breakables", "yaw" and "navMesh" (and each of its fields) may be left out.
+// "name", "walls", "yaw" and "navMesh" (and each of its fields) may be left out. Any other
+// section belongs to the game, which reads it with a section reader during the load.
 struct MapLayout {
+    // Reads the game's own sections from the file's top level; a MapFieldError it throws fails
+    // the load as a wrong geometry field does.
+    using SectionReader = std::function<void(const MapField& root)>;
+
     std::string name;
     Vector3 floorCenter{0.0f};
-    Vector2 floorSize{0.0f};  // along x and z: the arena's size
+    Vector2 floorSize{0.0f};  // along x and z: the map's size
     std::vector<MapBox> walls;
-    std::vector<MapBreakable> breakables;
-    std::vector<std::vector<Vector3>> spawnPoints;  // one list per team list
-    Vector3 deathZoneCenter{0.0f};
-    float deathZoneRadius = 0;
     NavMeshBuildSettings navMesh;
 
     // Reads a layout file; on failure the result holds no layout and an error naming the file
     // and the field, which is also logged.
-    static MapLayoutResult Load(const std::filesystem::path& path);
+    static MapLayoutResult Load(const std::filesystem::path& path,
+                                const SectionReader& sections = {});
     // Reads layout text; source names it in errors.
-    static MapLayoutResult Parse(std::string_view text, const std::string& source);
+    static MapLayoutResult Parse(std::string_view text, const std::string& source,
+                                 const SectionReader& sections = {});
 
     // What the layout's nav mesh is built from: the floor and the walls.
     NavMeshSource NavigationSource() const;

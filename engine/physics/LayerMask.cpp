@@ -1,41 +1,72 @@
 #include "engine/physics/LayerMask.h"
 
 #include <array>
+#include <mutex>
+#include <string>
 
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
 
-// Named layers; the rest are unnamed.
-constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
-    "Default",      // 0: anything not listed below
-    "Ground",       // 1: the arena floor
-    "Wall",         // 2: static walls and boxes that stop characters and skills
-    "Breakable",    // 3: barrels, crates, metal boxes, treasure cases
-    "Player",       // 4: the local player's character
-    "Enemy",        // 5: bot and rival characters
-    "SafeZone",     // 6: the death zone's safe area (a trigger)
-    "Collectable",  // 7: pick-ups
-    "Effect",       // 8: attack effects and their trigger zones
-    "Model",        // 9: lobby models that can be grabbed and turned
+// The layer names; empty for an unnamed layer.
+struct LayerNames {
+    std::mutex mutex;
+    std::array<std::string, LayerMask::kLayerCount> names{"Default"};
+
+    int Find(std::string_view name) const {
+        for (int i = 0; i < LayerMask::kLayerCount; ++i)
+            if (names[i] == name)
+                return i;
+        return -1;
+    }
 };
 
+LayerNames& Names() {
+    static LayerNames table;
+    return table;
+}
+
+std::string Refusal(int layer, std::string_view name, LayerNames& table) {
+    if (layer <= 0 || layer >= LayerMask::kLayerCount)
+        return "layers 1 to 31 can be named";
+    if (name.empty())
+        return "a layer name must not be empty";
+    if (!table.names[layer].empty() && table.names[layer] != name)
+        return "layer " + std::to_string(layer) + " is already '" + table.names[layer] + "'";
+    if (int other = table.Find(name); other >= 0 && other != layer)
+        return "'" + std::string(name) + "' is already layer " + std::to_string(other);
+    return {};
+}
+
 }  // namespace
+
+bool LayerMask::NameLayer(int layer, std::string_view name) {
+    LayerNames& table = Names();
+    std::lock_guard lock(table.mutex);
+    if (std::string refusal = Refusal(layer, name, table); !refusal.empty()) {
+        Log::Error("LayerMask.NameLayer(" + std::to_string(layer) + ", '" + std::string(name) +
+                   "'): " + refusal);
+        return false;
+    }
+    table.names[layer] = std::string(name);
+    return true;
+}
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty())
         return -1;
-    for (int i = 0; i < kLayerCount; ++i)
-        if (kLayerNames[i] == name)
-            return i;
-    return -1;
+    LayerNames& table = Names();
+    std::lock_guard lock(table.mutex);
+    return table.Find(name);
 }
 
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= kLayerCount)
         return {};
-    return std::string(kLayerNames[layer]);
+    LayerNames& table = Names();
+    std::lock_guard lock(table.mutex);
+    return table.names[layer];
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

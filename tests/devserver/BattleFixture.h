@@ -10,6 +10,7 @@
 
 #include <spdlog/sinks/ostream_sink.h>
 
+#include "content/paths/ContentFolder.h"
 #include "devserver/backend/Refused.h"
 #include "devserver/backend/Store.h"
 #include "devserver/battle/RoomRegistry.h"
@@ -26,7 +27,7 @@ protected:
     using Endpoint = asio::ip::udp::endpoint;
 
     BattleFixture()
-        : content_(LoadContent(DefaultContentDirectory())),
+        : content_(LoadContent(Glimmets::Content::ContentFolder::Source())),
           log_(std::make_shared<spdlog::logger>(
               "test", std::make_shared<spdlog::sinks::ostream_sink_st>(logText_))),
           store_(content_, 7, std::chrono::hours(1)),

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/paths/ContentFolder.h"
 #include "tests/devserver/TempFolder.h"
 
 extern char** environ;
@@ -78,7 +79,8 @@ private:
 TEST(CommandLineTest, PrintsTheChosenPortsServesAndStopsCleanlyOnEachSignal) {
     for (int signal : {SIGTERM, SIGINT}) {
         Process server({"--http-port", "0", "--tcp-port", "0", "--udp-port", "0", "--seed", "3",
-                        "--round-seconds", "30", "--fill-seconds", "0.5"});
+                        "--round-seconds", "30", "--fill-seconds", "0.5", "--content-dir",
+                        Glimmets::Content::ContentFolder::Source().string()});
         std::smatch ports;
         std::string line = server.FirstLine();
         ASSERT_TRUE(std::regex_match(line, ports, std::regex(R"(http=(\d+) tcp=(\d+) udp=(\d+))")))
@@ -94,6 +96,7 @@ TEST(CommandLineTest, PrintsTheChosenPortsServesAndStopsCleanlyOnEachSignal) {
 TEST(CommandLineTest, RefusesBadOptions) {
     for (std::vector<std::string> arguments : {std::vector<std::string>{"--http-port", "http"},
                                                {"--round-seconds", "0"},
+                                               {"--content-dir", "/nonexistent"},
                                                {"--unknown"}}) {
         Process server(arguments);
         EXPECT_NE(server.Wait(), 0) << arguments[0];

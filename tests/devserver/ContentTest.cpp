@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "content/paths/ContentFolder.h"
+#include "devserver/DevServer.h"
 #include "devserver/content/Catalogue.h"
 
 namespace devserver {
 namespace {
 
 TEST(ContentTest, TheSeedContentHasTheEightCreaturesAndSevenModes) {
-    Content content = LoadContent(DefaultContentDirectory());
+    Content content = LoadContent(Glimmets::Content::ContentFolder::Source());
     std::vector<std::string> codes;
     for (const auto& creature : content.creatures.glimmets)
         codes.push_back(creature.assetCode);
@@ -29,7 +31,7 @@ TEST(ContentTest, TheSeedContentHasTheEightCreaturesAndSevenModes) {
 }
 
 TEST(ContentTest, InconsistentContentIsRefusedWithItsFile) {
-    Content content = LoadContent(DefaultContentDirectory());
+    Content content = LoadContent(Glimmets::Content::ContentFolder::Source());
     auto refused = [](Content broken, const std::string& file) {
         try {
             CheckContent(broken);
@@ -51,6 +53,19 @@ TEST(ContentTest, InconsistentContentIsRefusedWithItsFile) {
     badTrophy.trophies[1].code = "42";
     refused(badTrophy, "trophy_road.json");
     EXPECT_THROW(LoadContent("/nonexistent"), ContentError);
+}
+
+TEST(ContentTest, TheServerRefusesAContentFolderWithoutContentByName) {
+    Settings settings;
+    settings.httpPort = settings.tcpPort = settings.udpPort = 0;
+    settings.contentDirectory = "/nonexistent";
+    try {
+        DevServer server(settings);
+        ADD_FAILURE() << "started";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("'/nonexistent' has no content"), std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "content/paths/ContentFolder.h"
 #include "devserver/backend/Refused.h"
 #include "devserver/backend/Store.h"
 #include "devserver/backend/StoreSchema.h"
@@ -32,7 +33,7 @@ std::string ErrorOf(const std::function<void()>& call) {
 
 class StorePersistenceTest : public ::testing::Test {
 protected:
-    StorePersistenceTest() : content_(LoadContent(DefaultContentDirectory())) {}
+    StorePersistenceTest() : content_(LoadContent(Glimmets::Content::ContentFolder::Source())) {}
 
     // A store over the data folder; each gets another seed, as a restarted devserver would.
     std::unique_ptr<Store> Open() {

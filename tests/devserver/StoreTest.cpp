@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/paths/ContentFolder.h"
 #include "devserver/backend/Refused.h"
 #include "online/protocol/Json.h"
 
@@ -21,7 +22,9 @@ int StatusOf(const std::function<void()>& call) {
 
 class StoreTest : public ::testing::Test {
 protected:
-    StoreTest() : content_(LoadContent(DefaultContentDirectory())), store_(content_, 5, 1h) {
+    StoreTest()
+        : content_(LoadContent(Glimmets::Content::ContentFolder::Source())),
+          store_(content_, 5, 1h) {
         info_ = store_.Register("ann", "secret", "ann@x", now_);
         user_ = info_.user->id;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/ObjectPool.h"
 #include "engine/Preferences.h"
@@ -117,6 +118,27 @@ TEST(AssetCatalogueTest, LoadsDataAndPrefabsAndFailsCleanlyOnUnknownKeys) {
     EXPECT_EQ(thing->name(), "Thing(Clone)");
     EXPECT_TRUE(thing->CompareTag("Made"));
     EXPECT_EQ(catalogue.InstantiateByKey("Good"), nullptr);
+}
+
+// Data files are read from the application's content folder; with none, from nowhere (not the
+// working folder).
+TEST(AssetCatalogueTest, ReadsTheApplicationsContentFolderAndWithoutOneReadsNothing) {
+    TempFolder folder;
+    { std::ofstream(folder.path() / "good.json") << R"({"value": 5})"; }
+    const auto previousContent = Application::ContentFolder();
+    const auto previousWorking = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    for (bool set : {true, false}) {
+        SCOPED_TRACE(set);
+        Application::SetContentFolder(set ? folder.path() : std::filesystem::path());
+        testing::TestWorld world;
+        auto& catalogue = world.engine().Module<AssetCatalogue>();
+        catalogue.RegisterDataFile("Good", "good.json");
+        EXPECT_EQ(catalogue.Load("Good").has_value(), set);
+        EXPECT_EQ(world.log().Contains(LogLevel::Error, "No content folder"), !set);
+    }
+    std::filesystem::current_path(previousWorking);
+    Application::SetContentFolder(previousContent);
 }
 
 TEST(AssetCatalogueTest, InitialisationCanFail) {

@@ -22,7 +22,7 @@ class DeviceTest : public ::testing::Test {
 protected:
     DeviceTest() { Application::SetDataFolder(Folder("a")); }
     ~DeviceTest() override {
-        Application::SetDataFolder({});
+        Application::SetDataFolder(previous_);
         std::filesystem::remove_all(root_);
     }
 
@@ -44,6 +44,7 @@ protected:
     }
 
 private:
+    std::filesystem::path previous_ = Application::DataFolder();
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / ("glimmets-device-" + std::to_string(::getpid()));
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/navigation/NavMeshSource.h"
@@ -9,10 +8,6 @@
 #include "engine/testing/TestWorld.h"
 
 namespace engine::testing {
-
-inline std::filesystem::path MapFile(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../content/maps" / name;
-}
 
 // A 12 x 12 floor at the origin with the given walls, as a nav mesh surface.
 inline GameObject& BuildFloor(TestWorld& world, std::vector<NavMeshBox> walls = {}) {

@@ -269,5 +269,36 @@ TEST(PhysicsLayerTest, NamesMasksAndMatrix) {
     EXPECT_TRUE(world.log().Contains(LogLevel::Error, "layers must be between 0 and 31"));
 }
 
+TEST(PhysicsLayerTest, NamingKeepsEveryNameOnOneLayer) {
+    testing::TestWorld world;
+    struct Naming {
+        int layer;
+        const char* name;
+        const char* refusal;  // none: accepted
+    };
+    const Naming namings[] = {
+        {20, "Twenty", nullptr},
+        {20, "Twenty", nullptr},  // again: no change
+        {0, "Zero", "layers 1 to 31 can be named"},
+        {32, "Beyond", "layers 1 to 31 can be named"},
+        {21, "", "must not be empty"},
+        {20, "Other", "layer 20 is already 'Twenty'"},
+        {21, "Twenty", "'Twenty' is already layer 20"},
+        {21, "Default", "'Default' is already layer 0"},
+    };
+    for (const Naming& naming : namings) {
+        SCOPED_TRACE(std::to_string(naming.layer) + " " + naming.name);
+        world.log().Clear();
+        EXPECT_EQ(LayerMask::NameLayer(naming.layer, naming.name), naming.refusal == nullptr);
+        if (naming.refusal) {
+            EXPECT_TRUE(world.log().Contains(LogLevel::Error, naming.refusal));
+        }
+    }
+    EXPECT_EQ(LayerMask::NameToLayer("Twenty"), 20);
+    EXPECT_EQ(LayerMask::LayerToName(20), "Twenty");
+    EXPECT_EQ(LayerMask::LayerToName(21), "");
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/paths/ContentFolder.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/testing/TestWorld.h"
 #include "foundation/services/ServiceLocator.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     static nlohmann::json ContentFile(const std::string& name) {
-        std::ifstream in(engine::AssetCatalogue::FindContentFolder() / "data" / name);
+        std::ifstream in(Content::ContentFolder::Source() / "data" / name);
         return nlohmann::json::parse(in);
     }
     static void SetStartLevel(std::int64_t level) {
