@@ -1,0 +1,34 @@
+#pragma once
+
+#include "battle/interfaces/SkillTypes.h"
+#include "engine/Ref.h"
+#include "foundation/events/Event.h"
+
+namespace Glimmets::PvP {
+
+class IDamageable;
+class PvPCharacterStateMachine;
+
+// A death: the dead character and its killer (the last character that damaged it, or the dead
+// character itself when none did).
+struct GlimmetDeathInfo {
+    engine::Ref<PvPCharacterStateMachine> DeadGlimmet;
+    engine::Ref<PvPCharacterStateMachine> KillerGlimmet;
+};
+
+// One hit of a skill on a character; DamageTaker is valid only during the fire.
+struct DamageData {
+    float Damage = 0;
+    engine::Ref<PvPCharacterStateMachine> DamageDealer;
+    IDamageable* DamageTaker = nullptr;
+    PvP::SkillType SkillType = PvP::SkillType::Basic;
+};
+
+// Fired on the main thread when a character dies.
+class GlimmetDeadEvent : public Event<GlimmetDeathInfo, GlimmetDeadEvent> {};
+// Fired by the revive flow with the revived character.
+class GlimmetReviveEvent : public Event<PvPCharacterStateMachine*, GlimmetReviveEvent> {};
+// Fired for every skill hit on a character.
+class DamageDoneEvent : public Event<DamageData, DamageDoneEvent> {};
+
+}  // namespace Glimmets::PvP

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "battle/interfaces/SkillTypes.h"
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/math/MathTypes.h"
+
+namespace Glimmets {
+struct PvPGlimmetSkillData;
+}
+
+namespace Glimmets::PvP {
+
+class PvPCharacterStateMachine;
+class TargetingJoystick;
+
+// What a battle character needs of one of its creature's skills. The skill kits derive from it;
+// the character writes the level stats (the public numbers below) after Init and then calls
+// SetSkillInfo. Main thread only.
+class Skill : public engine::Behaviour {
+public:
+    // Editor data.
+    PvP::SkillType SkillType = PvP::SkillType::Basic;
+    PvP::ContinuousDamageInfo ContinuousDamageInfo;
+    bool CanMoveUsingSkill = false;
+
+    // Level stats, written by the character's SetStats.
+    float Cooldown = 0;
+    float Range = 0;
+    float Speed = 0;
+    float Damage = 0;
+    float Radius = 0;
+    int ProjectilePerAttack = 0;
+    float AttackSpread = 0;
+    int DamagePerProjectile = 0;
+
+    // Run-time state.
+    engine::Ref<PvPCharacterStateMachine> CharacterStateMachine;
+    PvP::SkillUsageData SkillUsageData;  // fresh at every Init
+    bool IsOnCooldown = false;
+    float RemainingCooldown = 0;
+
+    // Binds the skill to its owner for the battle; the stats are written after it.
+    virtual void Init(PvPCharacterStateMachine& owner, const PvPGlimmetSkillData& skillData,
+                      SkillTeam team) = 0;
+    // Snapshots the stats for the effects; called after the stats are written.
+    virtual void SetSkillInfo() = 0;
+    // The local player's skills only: listen to the joystick and show the skill on it.
+    virtual void BindToTargetingJoystick(TargetingJoystick& joystick, bool isAutoAttack) = 0;
+    // Stops listening to the joystick; the skill keeps its joystick reference.
+    virtual void UnBindToTargetingJoystick() = 0;
+    // At the owner's death: the aim indicators and the joystick are reset a little later.
+    virtual void ResetSkill() = 0;
+    // The joystick shows the skill as usable again (a stun ended).
+    virtual void AvailableSkillVisual() = 0;
+    // The joystick shows the skill as unusable and any running cooldown is cancelled.
+    virtual void NonAvailableSkillVisual() = 0;
+    // Plays one echoed use towards a point of the ground plane.
+    virtual void SendProjectile(const engine::Vector3& targetPos) = 0;
+};
+
+}  // namespace Glimmets::PvP
