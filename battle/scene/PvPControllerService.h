@@ -9,6 +9,7 @@
 namespace Glimmets::PvP {
 
 class ICollectableGenerator;
+class IDeathZone;
 class PvPCameraController;
 class PvPCombatController;
 class PvPUIController;
@@ -23,6 +24,7 @@ public:
     engine::Ref<PvPUIController> UIController;
     engine::Ref<PvpSocketController> SocketController;
     engine::Ref<ICollectableGenerator> CollectableGenerator;
+    engine::Ref<IDeathZone> DeathZoneController;
     std::shared_ptr<Data::BattleLog> BattleLog = std::make_shared<Data::BattleLog>();
 
     // Editor flags: the tutorial scene's service; swapped ally and enemy effects; no cooldowns.

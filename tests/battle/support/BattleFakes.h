@@ -9,6 +9,7 @@
 #include "battle/interfaces/CollectedBuffUIController.h"
 #include "battle/interfaces/EvolutionButton.h"
 #include "battle/interfaces/ICollectableGenerator.h"
+#include "battle/interfaces/IDeathZone.h"
 #include "battle/interfaces/PlayerDeadPanel.h"
 #include "battle/interfaces/Skill.h"
 #include "battle/interfaces/TargetingJoystick.h"
@@ -136,6 +137,8 @@ public:
         drops.push_back({position, type, &dealer});
     }
 };
+
+class FakeDeathZone : public IDeathZone {};
 
 // Records the datagrams the battle sends.
 class FakeDatagramLink : public BattleDatagramLink {
