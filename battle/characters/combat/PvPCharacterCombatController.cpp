@@ -94,14 +94,15 @@ void PvPCharacterCombatController::TryTakeDamage(float damage,
         return;
     OnCombatEnter();
     DamageTaken += damage;
-    if (health)
-        health->TakeDamage(damage, hitter);
-    TakeDamageAnimations();
-    OnDamageTaken.Fire(hitter);
+    // Set before the report: without a transport its echo is applied within the call.
     if (gates) {
         IsTakingDamage = true;
         _inFlightSince = engine::Time::time();
     }
+    if (health)
+        health->TakeDamage(damage, hitter);
+    TakeDamageAnimations();
+    OnDamageTaken.Fire(hitter);
 }
 
 void PvPCharacterCombatController::TakeDamageAnimations() {

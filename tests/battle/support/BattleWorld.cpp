@@ -208,10 +208,13 @@ TestCharacter& BattleWorld::MakeCharacter(const RivalSpec& spec,
 }
 
 void BattleWorld::EchoHealth() {
-    auto sent = link->HealthSent();
-    link->Clear();
-    for (const auto& health : sent)
-        sync->ApplyUserHealth(health);
+    // An applied echo may make the owner send a correction; that one is echoed too.
+    for (int round = 0; round < 4 && !link->HealthSent().empty(); ++round) {
+        auto sent = link->HealthSent();
+        link->Clear();
+        for (const auto& health : sent)
+            sync->ApplyUserHealth(health);
+    }
 }
 
 }  // namespace Glimmets::PvP::testing

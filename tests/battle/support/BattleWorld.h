@@ -81,7 +81,8 @@ public:
         const RivalSpec& spec,
         PvPCharacterStateMachine::PlayerTypes type = PvPCharacterStateMachine::PlayerTypes::rival);
 
-    // The echo of every health datagram sent so far (as the battle server returns them).
+    // Echoes every health datagram sent so far (as the battle server returns them), and the
+    // corrections those echoes make the owners send.
     void EchoHealth();
     void StartBattle() { battleStart->Fire(true); }
 
