@@ -140,7 +140,7 @@ engine::Prefab BattleWorld::CreaturePrefab(int forms, bool withMovementClips) {
                     player.AddClip({"evolve", 0.5f, false, {}});
                     auto& model = engine::GameObject::Create("model", &form);
                     auto& renderer = model.AddComponent<engine::MeshRenderer>();
-                    renderer.SetMaterial(0, std::make_shared<engine::Material>());
+                    renderer.SetMaterials({std::make_shared<engine::Material>()});
                     auto& animation = form.AddComponent<PvPGlimmetAnimationController>();
                     animation.AnimationPlayer = &player;
                     animation._idle = "idle";

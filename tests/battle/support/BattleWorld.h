@@ -14,6 +14,7 @@
 #include "battle/characters/health/PvPCharacterHealthController.h"
 #include "battle/characters/player/PvPPlayerSkillController.h"
 #include "battle/characters/player/PvPPlayerStateMachine.h"
+#include "battle/characters/player/PvPPlayerStates.h"
 #include "battle/characters/rage/PvpCharacterRageController.h"
 #include "battle/events/BattleEvents.h"
 #include "battle/interfaces/IDeathZone.h"
