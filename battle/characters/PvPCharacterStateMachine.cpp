@@ -273,8 +273,10 @@ void PvPCharacterStateMachine::OnDeath() {
     DisableObjectsOnDeath();
     if (GlimmetController && _currentDeathParticle)
         SpawnDeathParticle();
-    if (health)
+    if (health) {
         health->Disable();
+        health->DisableHealOverTime();
+    }
     IsDead = true;
     _deathZoneHealthReductionTween.Kill();
     if (GlimmetDeadEvent)

@@ -178,8 +178,8 @@ TEST_F(CombatTest, AnEmptyHitListChangesNothingAndEveryTargetEarnsEvolvePoints) 
     player.CombatController->GiveDamage(skill, {}, 30, nullptr);
     EXPECT_FLOAT_EQ(battle.evolveButton->EvolvePoint, 0);
     EXPECT_EQ(skill.SkillUsageData.HitCount, 0);
-    player.CombatController->GiveDamage(skill, {a.CombatController.Get(), b.CombatController.Get()}, 30,
-                                        nullptr);
+    player.CombatController->GiveDamage(skill, {a.CombatController.Get(), b.CombatController.Get()},
+                                        30, nullptr);
     EXPECT_FLOAT_EQ(battle.evolveButton->EvolvePoint, 60);
     EXPECT_EQ(skill.SkillUsageData.HitCount, 2);
 }
@@ -200,8 +200,7 @@ TEST_F(CombatTest, HealOverTimeStartsThreeSecondsAfterTheLastHitAndStopsAtDeath)
     battle.EchoHealth();
     EXPECT_FLOAT_EQ(health.GetHealth(), 60);
     EXPECT_FLOAT_EQ(health.TotalHealAmountInBattle, 10);
-    bot.CombatController->TakeDamage(100, nullptr);
-    battle.EchoHealth();
+    bot.InstantKill();  // a death the battle server reports: no hit stops the healing
     ASSERT_TRUE(bot.IsDead);
     EXPECT_FALSE(health.IsHealing);
     battle.world.Step(6);
