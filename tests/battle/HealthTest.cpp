@@ -18,8 +18,10 @@ protected:
         health = bot->HealthController();
         auto& panel = battle.world.Create("panel");
         health->_healthBar = &battle.world.Create("bar", &panel).AddComponent<engine::Image>();
-        health->_innerHealthBar = &battle.world.Create("inner", &panel).AddComponent<engine::Image>();
-        health->_healthText = &battle.world.Create("text", &panel).AddComponent<engine::TextLabel>();
+        health->_innerHealthBar =
+            &battle.world.Create("inner", &panel).AddComponent<engine::Image>();
+        health->_healthText =
+            &battle.world.Create("text", &panel).AddComponent<engine::TextLabel>();
         for (int i = 0; i < 2; ++i) {
             TextPool entry;
             entry.Text = &battle.world.Create("number", &panel).AddComponent<engine::TextLabel>();
@@ -64,8 +66,9 @@ TEST_F(HealthTest, AReusedDamageNumberStopsItsRunningAnimationFirst) {
 }
 
 TEST_F(HealthTest, ValuesThatAreNotFiniteAreDropped) {
-    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                      -std::numeric_limits<float>::infinity()}) {
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
         health->UpdateHealth(bad, false, false);
         EXPECT_FLOAT_EQ(health->GetHealth(), 100);
         EXPECT_FALSE(bot->IsDead);
@@ -107,7 +110,8 @@ TEST_F(HealthTest, ANegativeEchoOnTheOwnerIsCorrectedToZeroAndKills) {
 }
 
 TEST_F(HealthTest, SendingWithoutAnOwnerLogsAndSendsNothing) {
-    PvPCharacterHealthController& lone = battle.world.Create("lone").AddComponent<PvPCharacterHealthController>();
+    PvPCharacterHealthController& lone =
+        battle.world.Create("lone").AddComponent<PvPCharacterHealthController>();
     lone.SendHealth(10);
     EXPECT_TRUE(battle.world.log().Contains(engine::LogLevel::Error, "OH SHIT !"));
     EXPECT_TRUE(battle.link->HealthSent().empty());
@@ -118,6 +122,19 @@ TEST_F(HealthTest, WithoutATransportAReportIsAppliedAtOnce) {
     bot->CombatController->TakeDamage(30, nullptr);
     EXPECT_FLOAT_EQ(health->GetHealth(), 70);
     EXPECT_FALSE(bot->CombatController->IsTakingDamage);
+}
+
+TEST(PlayerHealthTest, AHitFromTheReconnectionInfoPlaysTheHitOverlay) {
+    BattleWorld battle;
+    auto& player = battle.MakePlayer();
+    auto& health = static_cast<PvPPlayerHealthController&>(*player.HealthController());
+    auto& overlay = battle.world.Create("overlay").AddComponent<engine::AnimationPlayer>();
+    overlay.AddClip({"HitSquare", 0.3f, false, {}});
+    health.HitSquare = &overlay;
+    health.UpdateHealth(80, false, false);  // a normal update shows no bar animation
+    EXPECT_FALSE(overlay.IsPlaying("HitSquare"));
+    health.UpdateHealth(60, true, false);  // the reconnection's update carries has-rage
+    EXPECT_TRUE(overlay.IsPlaying("HitSquare"));
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ PvPPlayerStateMachine& BattleWorld::MakePlayer(const RivalSpec& spec) {
         player->CharacterController = &object.AddComponent<engine::CharacterController>();
         player->SkillController = &object.AddComponent<PvPPlayerSkillController>();
         auto& combat = object.AddComponent<PvPPlayerCombatController>();
-        auto& health = object.AddComponent<PvPCharacterHealthController>();
+        auto& health = object.AddComponent<PvPPlayerHealthController>();
         player->PvPCharacterEvolutionController =
             &object.AddComponent<PvPPlayerEvolutionController>();
         Wire(*player, combat, health);

@@ -12,6 +12,7 @@
 #include "battle/characters/evolution/GlimmetEvolveController.h"
 #include "battle/characters/evolution/PvPPlayerEvolutionController.h"
 #include "battle/characters/health/PvPCharacterHealthController.h"
+#include "battle/characters/health/PvPPlayerHealthController.h"
 #include "battle/characters/player/PvPPlayerSkillController.h"
 #include "battle/characters/player/PvPPlayerStateMachine.h"
 #include "battle/characters/player/PvPPlayerStates.h"
