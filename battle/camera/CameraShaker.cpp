@@ -12,10 +12,10 @@ void CameraShaker::Shake(CameraShakeType type) {
     const ShakeData& data = Shakes[static_cast<int>(type)];
     current_ = type;
     SetNoise(data.Amplitude, data.Frequency);
-    shakeEnd_ = engine::Tweens::DelayedCall(data.Duration, [this] {
-                    current_ = CameraShakeType::none;
-                    SetNoise(0, 0);
-                }).SetLink(*this);
+    shakeEnd_ = engine::Tweens::DelayedCall(*this, data.Duration, [this] {
+        current_ = CameraShakeType::none;
+        SetNoise(0, 0);
+    });
 }
 
 void CameraShaker::OnDestroy() {

@@ -128,13 +128,22 @@ TEST(PlayerHealthTest, AHitFromTheReconnectionInfoPlaysTheHitOverlay) {
     BattleWorld battle;
     auto& player = battle.MakePlayer();
     auto& health = static_cast<PvPPlayerHealthController&>(*player.HealthController());
-    auto& overlay = battle.world.Create("overlay").AddComponent<engine::AnimationPlayer>();
-    overlay.AddClip({"HitSquare", 0.3f, false, {}});
-    health.HitSquare = &overlay;
+    auto& overlay = battle.world.Create("overlay").AddComponent<engine::Image>();
+    overlay.SetAlpha(0);
+    auto& hitSquare = overlay.gameObject().AddComponent<engine::TweenAnimation>();
+    hitSquare.kind = engine::TweenAnimationKind::Fade;
+    hitSquare.endFloat = 1;
+    hitSquare.duration = 0.1f;
+    hitSquare.autoplay = false;
+    hitSquare.autoKill = false;
+    health.HitSquare = &hitSquare;
+    battle.world.Frame();
     health.UpdateHealth(80, false, false);  // a normal update shows no bar animation
-    EXPECT_FALSE(overlay.IsPlaying("HitSquare"));
+    battle.world.Step(0.2);
+    EXPECT_FLOAT_EQ(overlay.alpha(), 0);
     health.UpdateHealth(60, true, false);  // the reconnection's update carries has-rage
-    EXPECT_TRUE(overlay.IsPlaying("HitSquare"));
+    battle.world.Step(0.2);
+    EXPECT_FLOAT_EQ(overlay.alpha(), 1);
 }
 
 }  // namespace

@@ -8,20 +8,8 @@ namespace {
 
 const engine::Color kHitColor(1.0f, 0.38f, 0.38f, 1.0f);
 
-engine::Tween ColorTo(const engine::Ref<engine::Renderer>& renderer, const engine::Color& end,
-                      float duration) {
-    return engine::Tweens::To<engine::Color>(
-               [renderer] {
-                   auto* r = renderer.Get();
-                   return r && r->GetMaterial(0) ? r->GetMaterial(0)->color() : engine::Color();
-               },
-               [renderer](engine::Color c) {
-                   auto* r = renderer.Get();
-                   if (r && r->GetMaterial(0))
-                       r->GetMaterial(0)->SetColor(c);
-               },
-               end, duration)
-        .SetLink(*renderer);
+engine::Tween ColorTo(engine::Renderer& renderer, const engine::Color& end, float duration) {
+    return engine::Tweens::Tint(renderer.GetMaterial(0), engine::Material::kColor, end, duration);
 }
 
 }  // namespace
@@ -52,13 +40,12 @@ void PvPGlimmetAnimationController::PlayTakeDamageAnimations() {
                                   root->SetLocalScale(engine::Vector3(1.0f));
                           });
     for (auto& r : _animatableRenderers) {
-        if (!r.Renderer)
+        if (!r.Renderer || !r.Renderer->GetMaterial(0))
             continue;
         r._animateSeq.Kill();
-        auto seq = engine::Tweens::Sequence();
-        seq.Append(ColorTo(r.Renderer, kHitColor, 0.2f))
-            .Append(ColorTo(r.Renderer, r.DefaultColor, 0.2f));
-        seq.SetLink(*this);
+        auto seq = engine::Tweens::Sequence(*this);
+        seq.Append(ColorTo(*r.Renderer, kHitColor, 0.2f))
+            .Append(ColorTo(*r.Renderer, r.DefaultColor, 0.2f));
         r._animateSeq = seq;
     }
 }

@@ -54,20 +54,18 @@ void PvPPlayerCombatController::TakeDamageAnimations() {
         engine::Ref<engine::SpriteRenderer> ref = circle;
         auto colorTo = [ref](const engine::Color& end) {
             return engine::Tweens::To<engine::Color>(
-                       [ref] { return ref ? ref->color() : engine::Color(); },
-                       [ref](engine::Color c) {
-                           if (ref)
-                               ref->SetColor(c);
-                       },
-                       end, 0.2f)
-                .SetLink(*ref);
+                *ref, [ref] { return ref ? ref->color() : engine::Color(); },
+                [ref](engine::Color c) {
+                    if (ref)
+                        ref->SetColor(c);
+                },
+                end, 0.2f);
         };
-        auto seq = engine::Tweens::Sequence();
+        auto seq = engine::Tweens::Sequence(*this);
         seq.Append(colorTo(engine::Color(1, 0, 0, 1)))
             .Join(engine::Tweens::Scale(circle->transform(), 0.9f, 0.2f))
             .Append(colorTo(_initialIndicatorCircleColor))
             .Join(engine::Tweens::Scale(circle->transform(), 0.8f, 0.2f));
-        seq.SetLink(*this);
         _indicatorCircleTakeDamageAnimationTween = seq;
     }
     engine::Device::LightTap();

@@ -84,7 +84,7 @@ void GlimmetEvolveController::EvolveUp(bool withBonuses) {
     ShowForm(ActiveForm(), true);
     auto clip = AnimateEvolutionClip(withBonuses);
     if (clip)
-        clip.AddEvent(1.0f, [this] { OnEvolutionCompleted(); });
+        clip.AddEvent(*this, 1.0f, [this] { OnEvolutionCompleted(); });
     else
         OnEvolutionCompleted();
     _evolveDownTimer.Kill();
@@ -115,7 +115,7 @@ void GlimmetEvolveController::EvolveDown() {
         OnEvolutionCompleted();
     };
     if (clip)
-        clip.AddEvent(1.0f, swapForms);
+        clip.AddEvent(*this, 1.0f, swapForms);
     else
         swapForms();
     if (character.BuffController) {
@@ -140,7 +140,7 @@ engine::ClipState GlimmetEvolveController::AnimateEvolutionClip(bool shakeCamera
     animation->ActionLayer->SetWeight(1);
     auto clip = animation->ActionLayer->Play(animation->Evolution, std::nullopt, 0);
     engine::Ref<PvPGlimmetController> glimmet = _pvpGlimmetController;
-    clip.AddEvent(EvolutionFxDelay, [glimmet] {
+    clip.AddEvent(*this, EvolutionFxDelay, [glimmet] {
         if (glimmet && glimmet->EvolutionFx)
             glimmet->EvolutionFx->Play();
     });

@@ -211,19 +211,10 @@ void PvPCharacterHealthController::SetUI() {
     if (_healthBar)
         _healthBar->SetFillAmount(fill);
     _healthBarTween.Kill();
-    if (_innerHealthBar) {
-        engine::Ref<engine::Image> inner = _innerHealthBar;
-        _healthBarTween =
-            engine::Tweens::To<float>([inner] { return inner ? inner->fillAmount() : 0; },
-                                      [inner](float v) {
-                                          if (inner)
-                                              inner->SetFillAmount(v);
-                                      },
-                                      fill, 0.3f)
-                .SetDelay(0.3f)
-                .SetEase(engine::Ease::InCubic)
-                .SetLink(*this);
-    }
+    if (_innerHealthBar)
+        _healthBarTween = engine::Tweens::FillAmount(*_innerHealthBar, fill, 0.3f)
+                              .SetDelay(0.3f)
+                              .SetEase(engine::Ease::InCubic);
     SetText();
 }
 
@@ -257,15 +248,9 @@ void PvPCharacterHealthController::InitializeDamagedUI(float damage) {
     const engine::Vector3 offset(engine::Random::Range(-0.15f, 0.15f),
                                  engine::Random::Range(0.5f, 1.0f), 0);
     engine::Ref<engine::TextLabel> text = label;
-    auto fade = engine::Tweens::To<float>([text] { return text ? text->alpha() : 0; },
-                                          [text](float a) {
-                                              if (text)
-                                                  text->SetAlpha(a);
-                                          },
-                                          0.5f, 0.5f)
-                    .SetLink(*label);
-    auto seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::LocalMove(t, t.localPosition() + offset, 0.5f)).Join(fade);
+    auto seq = engine::Tweens::Sequence(*this);
+    seq.Append(engine::Tweens::LocalMove(t, t.localPosition() + offset, 0.5f))
+        .Join(engine::Tweens::Fade(*label, 0.5f, 0.5f));
     if (_healthBarBg)
         seq.Join(engine::Tweens::PunchScale(*_healthBarBg, engine::Vector3(0.3f), 0.3f, 1, 1));
     seq.Insert(0.15f, engine::Tweens::PunchScale(t, engine::Vector3(0.3f, 0.5f, 0.3f), 0.3f, 1, 1));
@@ -276,17 +261,16 @@ void PvPCharacterHealthController::InitializeDamagedUI(float damage) {
         seq.Append(engine::Tweens::Scale(t, 1.0f, 0.1f));
     TextPool* held = &entry;
     seq.OnComplete([held, text] {
-           held->Available = true;
-           if (text)
-               text->gameObject().SetActive(false);
-       })
-        .SetLink(*this);
+        held->Available = true;
+        if (text)
+            text->gameObject().SetActive(false);
+    });
     entry.Sequence = seq;
 }
 
 void PvPCharacterHealthController::TakeDamageAnimations() {
     _takeDamageAnimationSeq.Kill();
-    auto seq = engine::Tweens::Sequence();
+    auto seq = engine::Tweens::Sequence(*this);
     if (_healthText)
         _healthText->SetColor(engine::Color(1, 0, 0, 1));
     if (_hitGlow) {
@@ -295,32 +279,15 @@ void PvPCharacterHealthController::TakeDamageAnimations() {
     }
     if (_healthBar)
         seq.Append(engine::Tweens::Scale(_healthBar->transform(), 1.2f, 0.3f));
-    if (_healthText) {
-        engine::Ref<engine::TextLabel> text = _healthText;
+    if (auto* text = _healthText.Get()) {
         seq.Insert(0.1f, engine::Tweens::Scale(text->transform(), 0.25f, 0.2f));
-        seq.Insert(0.15f, engine::Tweens::To<engine::Color>(
-                              [text] { return text ? text->color() : engine::Color(1, 1, 1, 1); },
-                              [text](engine::Color c) {
-                                  if (text)
-                                      text->SetColor(c);
-                              },
-                              engine::Color(1, 1, 1, 1), 0.2f)
-                              .SetLink(*text));
+        seq.Insert(0.15f, engine::Tweens::Tint(*text, engine::Color(1, 1, 1, 1), 0.2f));
         seq.Insert(0.3f, engine::Tweens::Scale(text->transform(), 0.23f, 0.2f));
     }
-    if (_hitGlow) {
-        engine::Ref<engine::Image> glow = _hitGlow;
-        seq.Insert(0.1f, engine::Tweens::To<float>([glow] { return glow ? glow->alpha() : 0; },
-                                                   [glow](float a) {
-                                                       if (glow)
-                                                           glow->SetAlpha(a);
-                                                   },
-                                                   0.0f, 0.2f)
-                             .SetLink(*glow));
-    }
+    if (_hitGlow)
+        seq.Insert(0.1f, engine::Tweens::Fade(*_hitGlow, 0.0f, 0.2f));
     if (_healthBar)
         seq.Insert(0.3f, engine::Tweens::Scale(_healthBar->transform(), 1.0f, 0.3f));
-    seq.SetLink(*this);
     _takeDamageAnimationSeq = seq;
 }
 

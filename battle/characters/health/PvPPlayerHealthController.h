@@ -1,24 +1,21 @@
 #pragma once
 
-#include <string>
-
 #include "battle/characters/health/PvPCharacterHealthController.h"
-#include "engine/animation/AnimationPlayer.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace Glimmets::PvP {
 
-// The local player's health controller: a hit also plays the screen's hit overlay.
+// The local player's health controller: a hit also plays the screen's hit overlay forward.
 class PvPPlayerHealthController : public PvPCharacterHealthController {
 public:
-    // The overlay's animation and the clip it plays forward (editor data).
-    engine::Ref<engine::AnimationPlayer> HitSquare;
-    std::string HitSquareClip = "HitSquare";
+    // The overlay's authored tween (editor data); may be missing.
+    engine::Ref<engine::TweenAnimation> HitSquare;
 
 protected:
     void TakeDamageAnimations() override {
         PvPCharacterHealthController::TakeDamageAnimations();
         if (HitSquare)
-            HitSquare->Play(HitSquareClip);
+            HitSquare->PlayForward();
     }
 };
 

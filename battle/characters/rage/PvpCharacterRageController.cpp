@@ -38,13 +38,7 @@ void PvpCharacterRageController::UpdateRageBar() {
     engine::Ref<engine::Image> fill = RageBar.FillImage;
     if (!fill)
         return;
-    _fillTween = engine::Tweens::To<float>([fill] { return fill ? fill->fillAmount() : 0; },
-                                           [fill](float v) {
-                                               if (fill)
-                                                   fill->SetFillAmount(v);
-                                           },
-                                           Rage / kMaxRage, 1.2f)
-                     .SetLink(CharacterStateMachine);
+    _fillTween = engine::Tweens::FillAmount(*fill, Rage / kMaxRage, 1.2f);
 }
 
 void PvpCharacterRageController::CheckRageActivation() {
@@ -111,11 +105,10 @@ void PvpPlayerRageController::ActivateRage() {
         return;
     text->SetText(RageData::RageBuffInfo);
     _noticeSeq.Kill();
-    auto seq = engine::Tweens::Sequence();
+    auto seq = engine::Tweens::Sequence(CharacterStateMachine);
     seq.Append(engine::Tweens::Scale(text->transform(), 1.0f, 0.2f).SetEase(engine::Ease::OutBack))
         .AppendInterval(1.0f)
         .Append(engine::Tweens::Scale(text->transform(), 0.0f, 0.2f).SetEase(engine::Ease::InBack));
-    seq.SetLink(CharacterStateMachine);
     _noticeSeq = seq;
 }
 
