@@ -46,6 +46,7 @@ public:
         CharacterStateMachine = &owner;
     }
     void SetSkillInfo() override {}
+    void Use() override {}
     void BindToTargetingJoystick(TargetingJoystick&, bool) override {}
     void UnBindToTargetingJoystick() override {}
     void ResetSkill() override {}

@@ -2,6 +2,7 @@
 
 #include "battle/interfaces/SkillTypes.h"
 #include "engine/Behaviour.h"
+#include "engine/ListenerList.h"
 #include "engine/Ref.h"
 #include "engine/math/MathTypes.h"
 
@@ -39,12 +40,21 @@ public:
     PvP::SkillUsageData SkillUsageData;  // fresh at every Init
     bool IsOnCooldown = false;
     float RemainingCooldown = 0;
+    float CooldownWithBuff = 0;  // the cooldown after buffs, in seconds
+
+    // Raised when a cooldown starts and when it completes.
+    engine::ListenerList<> OnCooldownStart;
+    engine::ListenerList<> OnCooldownComplete;
+    // Declared for listeners that want the remaining seconds; no skill raises it.
+    engine::ListenerList<float> OnRemainingCooldownSet;
 
     // Binds the skill to its owner for the battle; the stats are written after it.
     virtual void Init(PvPCharacterStateMachine& owner, const PvPGlimmetSkillData& skillData,
                       SkillTeam team) = 0;
     // Snapshots the stats for the effects; called after the stats are written.
     virtual void SetSkillInfo() = 0;
+    // An automatic use at the skill's chosen target.
+    virtual void Use() = 0;
     // The local player's skills only: listen to the joystick and show the skill on it.
     virtual void BindToTargetingJoystick(TargetingJoystick& joystick, bool isAutoAttack) = 0;
     // Stops listening to the joystick; the skill keeps its joystick reference.

@@ -27,6 +27,7 @@ public:
     void Init(PvP::PvPCharacterStateMachine&, const PvPGlimmetSkillData&, PvP::SkillTeam) override {
     }
     void SetSkillInfo() override {}
+    void Use() override {}
     void BindToTargetingJoystick(PvP::TargetingJoystick&, bool) override {}
     void UnBindToTargetingJoystick() override {}
     void ResetSkill() override {}

@@ -110,6 +110,7 @@ public:
         SkillUsageData = {};
     }
     void SetSkillInfo() override { ++skillInfos; }
+    void Use() override {}
     void BindToTargetingJoystick(TargetingJoystick& j, bool) override {
         ++binds;
         joystick = &j;
