@@ -22,6 +22,13 @@ public:
     virtual void SetEvolutionDuration(float duration) = 0;
     // Adds evolve points (ignored while HasEvolve); at 5000 the button becomes usable.
     virtual void FillEvolutionBar(float amount) = 0;
+
+    // The HUD's lock on death and freeze: taps do nothing while it holds; charging goes on.
+    bool IsDeactivated() const { return deactivated_; }
+    virtual void SetDeactivated(bool deactivated) { deactivated_ = deactivated; }
+
+private:
+    bool deactivated_ = false;
 };
 
 }  // namespace Glimmets::PvP

@@ -1,19 +1,51 @@
 #include "battle/interfaces/PvPUIController.h"
 
+#include "foundation/events/FoundationEvents.h"
+#include "foundation/services/ServiceLocator.h"
+
 namespace Glimmets::PvP {
 
+void PvPUIController::Start() {
+    auto* locator = ServiceLocator::Instance();
+    _freezeBattleEvent = locator ? locator->Get<FreezeBattleEvent>() : nullptr;
+    if (_freezeBattleEvent)
+        _freezeToken =
+            _freezeBattleEvent->Subscribe([this](bool frozen) { OnFreeze(frozen); }, this);
+}
+
+void PvPUIController::OnDestroy() {
+    if (_freezeBattleEvent)
+        _freezeBattleEvent->UnSubscribe(_freezeToken);
+}
+
 void PvPUIController::LockAllButtons() {
-    SetAimJoysticksDeactivated(true);
-    if (VariableJoystick) {
-        VariableJoystick->Reset();
-        VariableJoystick->IsDeactivated = true;
-    }
+    _lockedByDeath = true;
+    ApplyLock(true);
 }
 
 void PvPUIController::UnlockAllButtons() {
-    SetAimJoysticksDeactivated(false);
-    if (VariableJoystick)
-        VariableJoystick->IsDeactivated = false;
+    _lockedByDeath = false;
+    if (!_frozen)
+        ApplyLock(false);
+}
+
+void PvPUIController::OnFreeze(bool frozen) {
+    _frozen = frozen;
+    if (frozen)
+        ApplyLock(true);
+    else if (!_lockedByDeath)
+        ApplyLock(false);
+}
+
+void PvPUIController::ApplyLock(bool locked) {
+    SetAimJoysticksDeactivated(locked);
+    if (VariableJoystick) {
+        if (locked)
+            VariableJoystick->Reset();
+        VariableJoystick->IsDeactivated = locked;
+    }
+    if (EvolutionButton)
+        EvolutionButton->SetDeactivated(locked);
 }
 
 void PvPUIController::EnableDeadPanel() {
