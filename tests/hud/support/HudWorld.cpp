@@ -3,9 +3,11 @@
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/characters/rage/PvpCharacterRageController.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Glimmets::Hud::testing {
 namespace {
@@ -116,6 +118,25 @@ AutoAttackJoystick& HudWorld::AddAutoAttackJoystick(engine::Vector2 centre) {
     ui->AutoAttackJoystick = &stick;
     world.Frame();
     return stick;
+}
+
+EvolutionButton& HudWorld::AddEvolveButton(engine::Vector2 centre) {
+    EvolutionButton* button = nullptr;
+    {
+        engine::BuildScope build;
+        auto& rect = AddRect("EvolutionButton", *canvasObject, centre, {200, 200});
+        rect.gameObject().AddComponent<engine::Image>();
+        button = &rect.gameObject().AddComponent<EvolutionButton>();
+        button->_button = &rect.gameObject().AddComponent<engine::Button>();
+        button->_coolDownImage = &AddPicture("Charge", rect.gameObject(), {200, 200});
+        button->_cdText = &AddRect("Countdown", rect.gameObject(), {0, 0}, {200, 80})
+                               .gameObject()
+                               .AddComponent<engine::TextLabel>();
+        button->_cdText->SetRaycastTarget(false);
+        ui->EvolutionButton = button;
+    }
+    world.Frame();
+    return *button;
 }
 
 void HudWorld::Down(engine::Vector2 at, int finger) {

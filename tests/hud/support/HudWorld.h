@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
+#include "hud/EvolutionButton.h"
 #include "hud/joysticks/AutoAttackJoystick.h"
 #include "hud/joysticks/FixedJoystick.h"
 #include "hud/joysticks/MoveEvents.h"
@@ -35,6 +36,8 @@ public:
     FixedJoystick& AddFixedStick(engine::Vector2 centre = {-600, -200});
     SkillJoystick& AddSkillJoystick(engine::Vector2 centre = {600, -200});
     AutoAttackJoystick& AddAutoAttackJoystick(engine::Vector2 centre = {700, -400});
+    // A 200 x 200 button with its charge overlay and countdown text.
+    EvolutionButton& AddEvolveButton(engine::Vector2 centre = {600, 100});
 
     // One frame with the touch queued.
     void Down(engine::Vector2 at, int finger = 0);
