@@ -1,0 +1,204 @@
+#include "content/battle/BattleHudPrefabs.h"
+
+#include <string>
+#include <type_traits>
+
+#include "battle/interfaces/PvPUIController.h"
+#include "content/battle/BattleHudData.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/GameObject.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "hud/EvolutionButton.h"
+#include "hud/joysticks/AutoAttackJoystick.h"
+#include "hud/joysticks/MoveEvents.h"
+#include "hud/joysticks/SkillJoystick.h"
+#include "hud/joysticks/VariableJoystick.h"
+#include "hud/killfeed/KillInfoPanelController.h"
+#include "hud/widgets/PlayerDeadPanel.h"
+#include "online/catalogue/DataAsset.h"
+
+namespace Glimmets::Content {
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kHudData = "BattleHudData";
+constexpr const char* kKillFeedData = "KillInfoPanelData";
+constexpr const char* kKillClip = "KillInfo";
+
+engine::Vector2 Vec(const std::vector<float>& xy) {
+    return xy.size() >= 2 ? engine::Vector2(xy[0], xy[1]) : engine::Vector2(0.0f);
+}
+
+engine::Color Colour(const std::string& html, const engine::Color& otherwise) {
+    return engine::Color::ParseHtml(html).value_or(otherwise);
+}
+
+GameObject& Place(GameObject& parent, const char* name, const HudRectData& data) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetSizeDelta(Vec(data.Size));
+    rect.SetAnchoredPosition(Vec(data.Position));
+    return object;
+}
+
+// A child covering its parent.
+GameObject& Stretched(GameObject& parent, const char* name) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    return object;
+}
+
+// An image that shows but takes no touches.
+engine::Image& Picture(GameObject& parent, const char* name, engine::Vector2 size) {
+    GameObject& object = GameObject::Create(name, &parent);
+    engine::RectTransform::Of(object).SetSizeDelta(size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::TextLabel& Label(GameObject& parent, const char* name, engine::Vector2 size) {
+    GameObject& object = GameObject::Create(name, &parent);
+    engine::RectTransform::Of(object).SetSizeDelta(size);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// A stick: its touch area (a clear image), the ring and the knob, with its input settings.
+template <class Stick>
+Stick& BuildStick(GameObject& parent, const char* name, const HudStickData& data) {
+    GameObject& area = Place(parent, name, data.Area);
+    area.AddComponent<engine::Image>().SetColor(engine::Color::clear);
+    const float ring = 2 * data.RingRadius;
+    engine::Image& background = Picture(area, "Background", {ring, ring});
+    engine::Image& handle =
+        Picture(background.gameObject(), "Handle", {data.KnobSize, data.KnobSize});
+    handle.SetColor(Colour(data.HandleColor, engine::Color::white));
+    auto& stick = area.AddComponent<Stick>();
+    stick.Stick.handleRange = data.HandleRange;
+    stick.Stick.deadZone = data.DeadZone;
+    stick.Stick.axisOptions = static_cast<AxisOptions>(data.AxisOptions);
+    stick.Stick.snapX = data.SnapX;
+    stick.Stick.snapY = data.SnapY;
+    stick.Stick.background = &background.rectTransform();
+    stick.Stick.handle = &handle.rectTransform();
+    if constexpr (std::is_base_of_v<Hud::TargetingJoystick, Stick>) {
+        stick._handleImage = &handle;
+        stick._pressedColor = Colour(data.PressedColor, engine::Color::white);
+        const engine::Vector2 iconSize = Vec(data.Area.Size);
+        stick.SkillImage = &Picture(area, "SkillImage", iconSize);
+        engine::Image& cooldown = Picture(area, "CooldownImage", iconSize);
+        cooldown.SetColor({0, 0, 0, 0.6f});
+        stick.CooldownImage = &cooldown;
+    }
+    return stick;
+}
+
+void BuildEvolutionButton(GameObject& parent, const BattleHudData& data, PvP::PvPUIController& ui) {
+    GameObject& object = Place(parent, "EvolutionButton", data.EvolutionButton);
+    const engine::Vector2 size = Vec(data.EvolutionButton.Size);
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<Hud::EvolutionButton>();
+    button._button = &object.AddComponent<engine::Button>();
+    button._evolutionImage = &Picture(object, "EvolutionImage", size);
+    engine::Image& charge = Picture(object, "CoolDownImage", size);
+    charge.SetColor(Colour(data.ChargeColor, {0, 0, 0, 0.6f}));
+    charge.SetFillAmount(0);
+    button._coolDownImage = &charge;
+    button._cdText = &Label(object, "CountdownText", size);
+    ui.EvolutionButton = &button;
+    // Shown by the player's evolution while "player_evolve_active" is on.
+    object.SetActive(false);
+}
+
+void BuildDeadPanel(GameObject& parent, const BattleHudData& data, PvP::PvPUIController& ui) {
+    GameObject& object = Place(parent, "PlayerDeadPanel", data.DeadPanel);
+    object.AddComponent<engine::Image>().SetColor({0, 0, 0, 0.5f});
+    auto& panel = object.AddComponent<Hud::PlayerDeadPanel>();
+    panel.ReviveTimerText = &Label(object, "ReviveTimerText", Vec(data.DeadPanel.Size));
+    ui.PlayerDeadPanel = &panel;
+    object.SetActive(false);
+}
+
+void BuildBattleHud(GameObject& root) {
+    const BattleHudData data = ReadDataAsset<BattleHudData>(kHudData).value_or(BattleHudData{});
+    engine::RectTransform::Of(root);
+    root.AddComponent<engine::Canvas>().SetSortingOrder(data.SortingOrder);
+    root.AddComponent<engine::CanvasScaler>().SetReferenceResolution(Vec(data.ReferenceResolution));
+    // Every scene holding the movement stick registers its two events.
+    root.AddComponent<MoveStartEvent>();
+    root.AddComponent<MoveEndEvent>();
+    auto& ui = root.AddComponent<PvP::PvPUIController>();
+
+    GameObject& main = Stretched(root, "MainCanvas");
+    ui.MainCanvas = &main;
+    ui.InterfaceCanvas = &Stretched(root, "InterfaceCanvas");  // the mode rules' HUD slot
+
+    auto& move = BuildStick<Hud::VariableJoystick>(main, "VariableJoystick", data.MoveStick);
+    move.joystickType = static_cast<JoystickType>(data.MoveStickType);
+    move.SetMoveThreshold(data.MoveThreshold);
+    ui.VariableJoystick = &move;
+    ui.AutoAttackJoystick =
+        &BuildStick<Hud::AutoAttackJoystick>(main, "AutoAttackJoystick", data.AutoAttackJoystick);
+    for (std::size_t i = 0; i < data.SkillJoysticks.size(); ++i) {
+        const std::string name = "SkillJoystick" + std::to_string(i + 1);
+        auto& skill = BuildStick<Hud::SkillJoystick>(main, name.c_str(), data.SkillJoysticks[i]);
+        const float range = 2 * data.SkillJoysticks[i].RingRadius;
+        skill.BackgroundImage = &Picture(skill.gameObject(), "BackgroundImage", {range, range});
+        ui.SkillJoysticks.emplace_back(&skill);
+    }
+    BuildEvolutionButton(main, data, ui);
+    BuildDeadPanel(main, data, ui);
+    engine::TextLabel& rageInfo =
+        Label(Place(main, "RageInfoText", data.RageInfoText), "Text", Vec(data.RageInfoText.Size));
+    rageInfo.transform().SetLocalScale(engine::Vector3(0.0f));  // popped in by the rage code
+    ui.RageInfoText = &rageInfo;
+}
+
+void BuildKillInfoPanel(GameObject& root) {
+    const auto data = ReadDataAsset<KillInfoPanelData>(kKillFeedData).value_or(KillInfoPanelData{});
+    auto& rect = engine::RectTransform::Of(root);
+    rect.SetSizeDelta(Vec(data.Banner.Size));
+    rect.SetAnchoredPosition(Vec(data.Banner.Position));
+    root.AddComponent<engine::Image>().SetRaycastTarget(false);
+    auto& animation = root.AddComponent<engine::AnimationPlayer>();
+    animation.AddClip({kKillClip, data.ClipSeconds, false, {}});
+    auto& feed = root.AddComponent<KillInfoPanelController>();
+    feed._animation = &animation;
+    feed._killUIAnimationClip = kKillClip;
+    // Killer on the left, victim on the right: portrait at the outer edge, name inside it.
+    const float half = Vec(data.Banner.Size).x / 2;
+    const float p = data.PortraitSize;
+    const engine::Vector2 portrait{p, p};
+    const engine::Vector2 name{half - p, p};
+    auto at = [](auto& graphic, float x) -> auto& {
+        graphic.rectTransform().SetAnchoredPosition({x, 0});
+        return graphic;
+    };
+    feed._killerGlimmetImg = &at(Picture(root, "KillerGlimmetImage", portrait), -half + p / 2);
+    feed._killerNameText = &at(Label(root, "KillerNameText", name), -(half - p) / 2);
+    feed._deadGlimmetImg = &at(Picture(root, "DeadGlimmetImage", portrait), half - p / 2);
+    feed._victimNameText = &at(Label(root, "VictimNameText", name), (half - p) / 2);
+}
+
+}  // namespace
+
+void RegisterBattleHudPrefabs(engine::AssetCatalogue& catalogue) {
+    catalogue.RegisterDataFile(kHudData, "data/BattleHudData.json");
+    catalogue.RegisterDataFile(kKillFeedData, "data/KillInfoPanelData.json");
+    catalogue.RegisterPrefab("BattleHud", {"BattleHud", BuildBattleHud});
+    catalogue.RegisterPrefab("KillInfoPanel", {"KillInfoPanel", BuildKillInfoPanel});
+}
+
+}  // namespace Glimmets::Content
