@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/battle/BattleHudPrefabs.h"
 #include "content/online/ConfigServicesContent.h"
 #include "content/online/OnlineServicesContent.h"
 #include "content/online/TransportContent.h"
@@ -156,6 +157,7 @@ void BuildInitializingScene(engine::Scene& scene) {
     auto& catalogue = engine::Engine::Current().Module<engine::AssetCatalogue>();
     StartupContent content = ReadStartupContent(catalogue);
     RegisterPopupTemplates(catalogue);
+    RegisterBattleHudPrefabs(catalogue);
 
     scene.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
     AddEvents(scene);
