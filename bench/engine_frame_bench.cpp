@@ -217,8 +217,8 @@ void BM_BattleFrame(benchmark::State& state) {
         input.Queue(engine::InputEvent::TouchMove(0, stick + Vector2(frame % 2 ? 8 : -8, 0)));
         world.Frame();
     }
-    state.counters["recorded_plays"] = static_cast<double>(
-        world.engine().Module<engine::AudioSystem>().plays().size());
+    state.counters["recorded_plays"] =
+        static_cast<double>(world.engine().Module<engine::AudioSystem>().plays().size());
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,20 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
-}
+
+// Makes an engine the current one for a scope, so that a frame of one engine never reaches into
+// another made after it.
+class CurrentScope {
+public:
+    explicit CurrentScope(Engine& engine) : outer_(std::exchange(current, &engine)) {}
+    ~CurrentScope() { current = outer_; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Engine* outer_;
+};
+}  // namespace
 
 Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(current) {
     current = this;
@@ -50,6 +64,7 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::Tick(float dt) {
+    CurrentScope scope(*this);
     float clamped = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
     time_.frameCount++;
     time_.unscaledDeltaTime = clamped;

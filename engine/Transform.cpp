@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/TransformJournal.h"
 
 namespace engine {
 namespace {
@@ -17,17 +18,18 @@ Vector3 Divide(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
+Transform::Transform() : journal_(&Engine::Current().Module<TransformJournal>()) {}
+
 Transform::~Transform() {
     if (changed_)
-        std::erase(changedList_, this);
+        journal_->Forget(*this);
 }
 
-std::vector<Transform*> Transform::TakeChanged() {
-    std::vector<Transform*> changed;
-    changed.swap(changedList_);
-    for (Transform* t : changed)
-        t->changed_ = false;
-    return changed;
+void Transform::MarkChanged() {
+    if (changed_)
+        return;
+    changed_ = true;
+    journal_->Note(*this);
 }
 
 Transform* Transform::parent() const {
@@ -42,8 +44,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(position) : position;
-    MarkChanged();
+    Change(localPosition_, p ? p->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -53,8 +54,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     const Transform* p = parent();
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
-    MarkChanged();
+    Change(localRotation_, glm::normalize(p ? glm::inverse(p->rotation()) * q : q));
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -154,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         return;
     if (newParent && newParent->IsChildOf(*this))
         throw std::logic_error("SetParent would make a cycle");
+    journal_->HierarchyChanging(*this, newParent);
 
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
@@ -188,7 +189,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Transform* p = parent();
-        localScale_ = p ? Divide(worldScale, p->lossyScale()) : worldScale;
+        Change(localScale_, p ? Divide(worldScale, p->lossyScale()) : worldScale);
     }
     MarkChanged();
     self.RefreshActive(self.parent_ ? self.parent_->activeInHierarchy() : true);
@@ -218,6 +219,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject& self = gameObject();
+    journal_->HierarchyChanging(*this, parent());
     if (!self.parent_) {
         Scene* scene = self.scene_;
         auto owned = scene->ReleaseRoot(self);

@@ -8,26 +8,21 @@
 
 namespace engine {
 
+class TransformJournal;
+
 // Position, rotation and scale relative to the parent, and the hierarchy seen through them.
+// Changes are noted in the transform journal of the engine the transform was made in.
 class Transform : public Component {
 public:
+    Transform();
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        MarkChanged();
-    }
+    void SetLocalPosition(const Vector3& p) { Change(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = glm::normalize(q);
-        MarkChanged();
-    }
+    void SetLocalRotation(const Quaternion& q) { Change(localRotation_, glm::normalize(q)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        MarkChanged();
-    }
+    void SetLocalScale(const Vector3& s) { Change(localScale_, s); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -74,20 +69,20 @@ public:
     // A direct child by name, or a path "a/b/c" of names; null when absent.
     Transform* Find(const std::string& path) const;
 
-    // The transforms whose local pose or parent changed since the last call, each once; the world
-    // pose of everything below them may have changed too. The collision world takes them before
-    // it is queried. Main thread only.
-    static std::vector<Transform*> TakeChanged();
-
 private:
-    void MarkChanged() {
-        if (changed_)
-            return;
-        changed_ = true;
-        changedList_.push_back(this);
-    }
+    friend class TransformJournal;
 
-    static inline std::vector<Transform*> changedList_;
+    // Sets a local value; a value that differs is noted in the journal.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value)
+            return;
+        field = value;
+        MarkChanged();
+    }
+    void MarkChanged();
+
+    TransformJournal* journal_;
     bool changed_ = false;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

@@ -159,7 +159,8 @@ std::string ShapeInputProblem(const char* query, const QueryShape& shape, const 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      pairCache_(std::make_unique<btNullPairCache>()) {
+      pairCache_(std::make_unique<btNullPairCache>()),
+      journal_(engine.Module<TransformJournal>()) {
     // Only queries use the broadphase: it keeps no pairs and looks for none as objects move.
     auto broadphase = std::make_unique<btDbvtBroadphase>(pairCache_.get());
     broadphase->m_deferedcollide = true;
@@ -168,9 +169,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
                                                 configuration_.get());
     world_->setForceUpdateAllAabbs(false);
     engine.AddPhaseHook(FramePhase::FixedStep, [this] { FixedStep(); });
+    journal_.AddObserver(*this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    journal_.RemoveObserver(*this);
     for (Entry& entry : entries_) {
         Leave(*entry.collider);
         entry.collider->world_ = nullptr;
@@ -207,12 +210,17 @@ bool PhysicsWorld::Accepts(const Collider& collider, const QueryFilter& filter) 
            (filter.triggers == QueryTriggerInteraction::Collide || !collider.isTrigger());
 }
 
+void PhysicsWorld::OnHierarchyChanging(Transform& moved, Transform* newParent) {
+    index_.Move(moved, newParent);
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.world_)
         return;
     collider.world_ = this;
     collider.worldIndex_ = entries_.size();
     entries_.push_back({&collider});
+    index_.Add(collider);
     Place(collider);
 }
 
@@ -224,6 +232,7 @@ void PhysicsWorld::Remove(Collider& collider, bool sendExits) {
     entries_[index] = entries_.back();
     entries_[index].collider->worldIndex_ = index;
     entries_.pop_back();
+    index_.Remove(collider);
     collider.world_ = nullptr;
     collider.body_->problem.clear();
     triggers_.Drop(collider, sendExits);
@@ -277,10 +286,9 @@ void PhysicsWorld::Leave(Collider& collider) {
 
 void PhysicsWorld::SyncTransforms() {
     // Only what moved: every collider at or below a changed transform is placed again.
-    for (Transform* changed : Transform::TakeChanged())
-        for (Collider* collider : changed->gameObject().GetComponentsInChildren<Collider>(true))
-            if (collider->world_ == this)
-                Place(*collider);
+    for (Transform* changed : journal_.TakeChanged())
+        for (Collider* collider : index_.Below(*changed))
+            Place(*collider);
 }
 
 void PhysicsWorld::FixedStep() {

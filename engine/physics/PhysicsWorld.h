@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/TransformJournal.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/ColliderIndex.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
@@ -43,8 +45,9 @@ struct QueryShape {
 // The collision world of one engine: every active collider as a kinematic Bullet object, the
 // layer collision matrix, trigger tracking in the fixed step, and the queries behind Physics.
 // Transforms are brought in each fixed step and before every query, so a query sees objects
-// moved earlier in the same frame.
-class PhysicsWorld : public EngineModule {
+// moved earlier in the same frame: the engine's transform journal names the transforms that
+// changed, and an index of the colliders below each transform names what they moved.
+class PhysicsWorld : public EngineModule, private HierarchyObserver {
 public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
@@ -88,6 +91,7 @@ private:
         Collider* collider;
     };
 
+    void OnHierarchyChanging(Transform& moved, Transform* newParent) override;
     void Add(Collider& collider);
     void Remove(Collider& collider, bool sendExits = true);
     // Puts a collider into the world at its current shape and pose, or keeps it out (with an
@@ -111,6 +115,8 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     std::vector<Entry> entries_;
+    TransformJournal& journal_;
+    ColliderIndex index_;
     TriggerTracker triggers_;
     std::array<std::uint32_t, 32> ignored_{};
 };
