@@ -43,6 +43,13 @@ void Canvas::SetPlaneDistance(float distance) {
     Refresh();
 }
 
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_)
+        return;
+    sortingOrder_ = order;
+    EventSystem::UiChanged();
+}
+
 bool Canvas::isRootCanvas() const {
     return &rootCanvas() == this;
 }

@@ -29,7 +29,7 @@ public:
     void SetPlaneDistance(float distance);
     // Canvases draw in ascending order, later ones over earlier ones.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     bool isRootCanvas() const;
     // The outermost canvas above this one, or this one.

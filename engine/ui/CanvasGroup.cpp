@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,21 @@ void ForEachGroup(const GameObject& object, Visit&& visit) {
 
 void CanvasGroup::SetAlpha(float alpha) {
     alpha_ = Mathf::Clamp01(alpha);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (blocks == blocksRaycasts_)
+        return;
+    blocksRaycasts_ = blocks;
+    EventSystem::UiChanged();
+}
+
+void CanvasGroup::OnEnableInternal() {
+    EventSystem::UiChanged();
+}
+
+void CanvasGroup::OnDisableInternal() {
+    EventSystem::UiChanged();
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

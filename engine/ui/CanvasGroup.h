@@ -17,12 +17,16 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks);
 
     // The combined effect of the groups on an object and above it.
     static float EffectiveAlpha(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);
     static bool AllowsRaycasts(const GameObject& object);
+
+protected:
+    void OnEnableInternal() override;
+    void OnDisableInternal() override;
 
 private:
     float alpha_ = 1.0f;

@@ -1,16 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
 #include "engine/camera/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/PointerHandlers.h"
@@ -52,30 +47,9 @@ void Execute(const Ref<GameObject>& target, Call&& call) {
             call(*handler);
 }
 
-// Scene load order, then sibling indices from the root down: the order objects are drawn in.
-std::vector<int> HierarchyPath(const GameObject& object, const SceneManager& scenes) {
-    std::vector<int> path;
-    for (const GameObject* o = &object; o; o = o->parent())
-        path.push_back(o->transform().GetSiblingIndex());
-    std::vector<Scene*> loaded = scenes.LoadedScenes();
-    auto scene = std::find(loaded.begin(), loaded.end(), object.scene());
-    path.push_back(static_cast<int>(scene - loaded.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-bool UnderEnabledCanvases(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (const Canvas* canvas : o->GetComponents<Canvas>())
-            if (!canvas->enabled())
-                return false;
-    return true;
-}
-
+// The flags of a cached raycast target that may change between look-ups.
 bool IsHittable(const Graphic& graphic) {
-    return graphic.isActiveAndEnabled() && graphic.raycastTarget() &&
-           UnderEnabledCanvases(graphic.gameObject()) &&
-           CanvasGroup::AllowsRaycasts(graphic.gameObject());
+    return graphic.isActiveAndEnabled() && graphic.raycastTarget();
 }
 
 GameObject* ObjectOf(Graphic* graphic) {
@@ -85,9 +59,9 @@ GameObject* ObjectOf(Graphic* graphic) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine)
-    : engine_(engine),
-      input_(engine.Module<InputSystem>()),
-      screenChanged_(Screen::resolutionChanged()) {
+    : input_(engine.Module<InputSystem>()),
+      screenChanged_(Screen::resolutionChanged()),
+      cache_(engine.scenes(), engine.Module<TransformJournal>()) {
     // Both lists belong to modules made before this one, so they outlive it.
     inputToken_ = input_.updated.Add([this] { Process(); });
     screenToken_ = screenChanged_.Add([this] { RefreshCanvases(); });
@@ -106,51 +80,24 @@ EventSystem* EventSystem::Find() {
     return Engine::HasCurrent() ? Engine::Current().FindModule<EventSystem>() : nullptr;
 }
 
-void EventSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
-        canvases_.push_back(&canvas);
-}
-
-void EventSystem::RemoveCanvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+void EventSystem::UiChanged() {
+    if (EventSystem* events = Find())
+        events->cache_.MarkStale();
 }
 
 void EventSystem::RefreshCanvases() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder()) {
-        canvas->Refresh();
-        for (GridLayoutGroup* grid :
-             canvas->gameObject().GetComponentsInChildren<GridLayoutGroup>())
-            if (grid->isActiveAndEnabled())
-                grid->ApplyLayout();
+    for (const CanvasCache::Root& root : cache_.Roots()) {
+        root.canvas->Refresh();
+        for (GridLayoutGroup* grid : root.grids)
+            grid->ApplyLayout();
     }
 }
 
-std::vector<Canvas*> EventSystem::RootCanvasesInDrawOrder() const {
-    struct Placed {
-        int sortingOrder;
-        std::vector<int> path;
-        Canvas* canvas;
-    };
-    std::vector<Placed> roots;
-    for (Canvas* canvas : canvases_)
-        if (canvas->isRootCanvas())
-            roots.push_back({canvas->sortingOrder(),
-                             HierarchyPath(canvas->gameObject(), engine_.scenes()), canvas});
-    std::sort(roots.begin(), roots.end(), [](const Placed& a, const Placed& b) {
-        return std::tie(a.sortingOrder, a.path) < std::tie(b.sortingOrder, b.path);
-    });
-    std::vector<Canvas*> ordered;
-    for (const Placed& root : roots)
-        ordered.push_back(root.canvas);
-    return ordered;
-}
-
 Graphic* EventSystem::Raycast(const Vector2& screenPoint) const {
-    std::vector<Canvas*> roots = RootCanvasesInDrawOrder();
+    const std::vector<CanvasCache::Root>& roots = cache_.Roots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        const Camera* camera = (*root)->eventCamera();
-        std::vector<Graphic*> graphics = (*root)->gameObject().GetComponentsInChildren<Graphic>();
-        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+        const Camera* camera = root->canvas->eventCamera();
+        for (auto graphic = root->targets.rbegin(); graphic != root->targets.rend(); ++graphic)
             if (IsHittable(**graphic) && RectTransformUtility::RectangleContainsScreenPoint(
                                              (*graphic)->rectTransform(), screenPoint, camera))
                 return *graphic;

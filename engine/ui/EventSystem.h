@@ -7,6 +7,7 @@
 #include "engine/ListenerList.h"
 #include "engine/Ref.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/CanvasCache.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ class InputSystem;
 // canvas group that does not block raycasts are passed over. From the widget hit, each event
 // bubbles up to the first object that handles it. Drags keep going to the pressed widget when
 // the pointer leaves it; a click happens only when the pointer is released over the widget it
-// pressed. Also keeps the enabled canvases and refreshes their layout each frame.
+// pressed. Also keeps the enabled canvases and refreshes their layout each frame. What lies under
+// the canvases is looked up again only after the UI or the hierarchy around it changed.
 class EventSystem : public EngineModule {
 public:
     explicit EventSystem(Engine& engine);
@@ -32,8 +34,11 @@ public:
     // The event system of the current engine; null before the first canvas.
     static EventSystem* Find();
 
-    void AddCanvas(Canvas& canvas);
-    void RemoveCanvas(Canvas& canvas);
+    void AddCanvas(Canvas& canvas) { cache_.AddCanvas(canvas); }
+    void RemoveCanvas(Canvas& canvas) { cache_.RemoveCanvas(canvas); }
+    // Tells the current engine's event system, if there is one, that a graphic, canvas group or
+    // layout group was enabled or disabled or changed how it takes part in routing.
+    static void UiChanged();
     // Places every root canvas for the current screen and lays out its grids.
     void RefreshCanvases();
 
@@ -57,14 +62,13 @@ private:
     void Begin(const Touch& pointer);
     void Move(Press& press, const Touch& pointer);
     void End(Press& press, const Touch& pointer, bool click);
-    std::vector<Canvas*> RootCanvasesInDrawOrder() const;
 
-    Engine& engine_;
     InputSystem& input_;
     ListenerToken inputToken_;
     ListenerList<>& screenChanged_;
     ListenerToken screenToken_;
-    std::vector<Canvas*> canvases_;
+    // Rebuilt on demand, also by the const look-ups.
+    mutable CanvasCache cache_;
     std::map<int, Press> presses_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,6 +18,16 @@ RectTransform& Graphic::rectTransform() {
 
 Canvas* Graphic::canvas() const {
     return GetComponentInParent<Canvas>();
+}
+
+void Graphic::OnEnableInternal() {
+    inEventSystem_ = true;
+    EventSystem::UiChanged();
+}
+
+void Graphic::OnDisableInternal() {
+    inEventSystem_ = false;
+    EventSystem::UiChanged();
 }
 
 }  // namespace engine

@@ -25,9 +25,16 @@ public:
     // The nearest canvas on this object or above it; null outside any canvas.
     Canvas* canvas() const;
 
+protected:
+    void OnEnableInternal() override;
+    void OnDisableInternal() override;
+
 private:
+    friend class CanvasCache;
+
     Color color_ = Color::white;
     bool raycastTarget_ = true;
+    bool inEventSystem_ = false;  // between its enable and disable hooks
 };
 
 }  // namespace engine

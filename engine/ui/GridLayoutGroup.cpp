@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -69,6 +70,17 @@ Vector2 GridLayoutGroup::CellCentre(int index) const {
     auto row = static_cast<float>(index / columns);
     return {area.xMin() + column * (cellSize_.x + spacing_.x) + cellSize_.x * 0.5f,
             area.yMax() - row * (cellSize_.y + spacing_.y) - cellSize_.y * 0.5f};
+}
+
+void GridLayoutGroup::OnEnableInternal() {
+    inEventSystem_ = true;
+    EventSystem::UiChanged();
+    ApplyLayout();
+}
+
+void GridLayoutGroup::OnDisableInternal() {
+    inEventSystem_ = false;
+    EventSystem::UiChanged();
 }
 
 void GridLayoutGroup::ApplyLayout() {

@@ -36,15 +36,19 @@ public:
     void ApplyLayout();
 
 protected:
-    void OnEnableInternal() override { ApplyLayout(); }
+    void OnEnableInternal() override;
+    void OnDisableInternal() override;
 
 private:
+    friend class CanvasCache;
+
     std::vector<RectTransform*> LaidOutChildren() const;
 
     Vector2 cellSize_{100.0f, 100.0f};
     Vector2 spacing_{0.0f, 0.0f};
     GridConstraint constraint_ = GridConstraint::Flexible;
     int constraintCount_ = 2;
+    bool inEventSystem_ = false;  // between its enable and disable hooks
 };
 
 }  // namespace engine

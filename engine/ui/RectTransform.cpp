@@ -34,29 +34,30 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return object.AddComponent<RectTransform>();
 }
 
-template <class Change>
-void RectTransform::ChangeLayout(Change&& change) {
+void RectTransform::ChangeLayout(Vector2& field, const Vector2& value) {
+    if (field == value)
+        return;
     std::vector<Placement> placements{{this, anchoredPosition()}};
     CollectPlacements(gameObject(), placements);
-    change();
+    field = value;
     for (const Placement& placement : placements)
         placement.rect->SetAnchoredPosition(placement.anchoredPosition);
 }
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {
-    ChangeLayout([&] { anchorMin_ = anchor; });
+    ChangeLayout(anchorMin_, anchor);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& anchor) {
-    ChangeLayout([&] { anchorMax_ = anchor; });
+    ChangeLayout(anchorMax_, anchor);
 }
 
 void RectTransform::SetPivot(const Vector2& pivot) {
-    ChangeLayout([&] { pivot_ = pivot; });
+    ChangeLayout(pivot_, pivot);
 }
 
 void RectTransform::SetSizeDelta(const Vector2& size) {
-    ChangeLayout([&] { sizeDelta_ = size; });
+    ChangeLayout(sizeDelta_, size);
 }
 
 Vector2 RectTransform::anchoredPosition() const {

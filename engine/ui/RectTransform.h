@@ -52,8 +52,8 @@ public:
 
 private:
     Vector2 AnchorReference() const;
-    template <class Change>
-    void ChangeLayout(Change&& change);
+    // Sets a layout value; a value that differs keeps the anchored positions at and below here.
+    void ChangeLayout(Vector2& field, const Vector2& value);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace engine {
@@ -66,6 +67,108 @@ TEST(UiEventSystemTest, PassedOverWidgetsLetThePressThrough) {
         ui.Tap(ScreenPoint({0, 0}));
         EXPECT_EQ(ui.log, (Log{"below:down", "below:up", "below:click"}));
     }
+}
+
+// "top" is drawn over "below" and takes the first press; after each change the next press goes
+// where it should.
+TEST(UiEventSystemTest, ChangesAfterAPressAreRoutedOnTheNext) {
+    struct Case {
+        const char* name;
+        std::function<void(UiScene& ui, Image& top, Image& below)> change;
+        const char* pressed;
+    };
+    auto canvasAt = [](UiScene& ui, int sortingOrder) -> GameObject& {
+        GameObject& object = ui.world.Create("OtherCanvas");
+        object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+        return object;
+    };
+    const Case cases[] = {
+        {"widget added over the top",
+         [](UiScene& ui, Image&, Image&) {
+             ui.AddRecorder("added", {0, 0});
+         },
+         "added"},
+        {"top disabled", [](UiScene&, Image& top, Image&) { top.SetEnabled(false); }, "below"},
+        {"top deactivated", [](UiScene&, Image& top, Image&) { top.gameObject().SetActive(false); },
+         "below"},
+        {"top destroyed", [](UiScene&, Image& top, Image&) { DestroyImmediate(&top.gameObject()); },
+         "below"},
+        {"top destroyed at the end of the frame",
+         [](UiScene& ui, Image& top, Image&) {
+             Destroy(&top.gameObject());
+             ui.world.Frame();
+         },
+         "below"},
+        {"top moved behind below",
+         [](UiScene&, Image& top, Image&) { top.transform().SetAsFirstSibling(); }, "below"},
+        {"top moved under a canvas drawn behind",
+         [&](UiScene& ui, Image& top, Image&) {
+             top.transform().SetParent(&canvasAt(ui, -1).transform());
+         },
+         "below"},
+        {"below moved under a canvas drawn in front",
+         [&](UiScene& ui, Image&, Image& below) {
+             below.transform().SetParent(&canvasAt(ui, 1).transform());
+         },
+         "below"},
+        {"widget from outside the canvases moved onto one",
+         [](UiScene& ui, Image&, Image&) {
+             GameObject& stray = ui.world.Create("stray");
+             RectTransform::Of(stray);
+             stray.AddComponent<Image>();
+             stray.AddComponent<Recorder>(ui.log);
+             ui.world.Frame();
+             stray.transform().SetParent(&ui.canvasObject.transform(), false);
+         },
+         "stray"},
+        {"group on top stops blocking",
+         [](UiScene& ui, Image& top, Image&) {
+             auto& group = top.gameObject().AddComponent<CanvasGroup>();
+             ui.Tap(ScreenPoint({0, 0}));
+             group.SetBlocksRaycasts(false);
+         },
+         "below"},
+        {"canvas on top disabled",
+         [](UiScene& ui, Image& top, Image&) {
+             auto& canvas = top.gameObject().AddComponent<Canvas>();
+             ui.Tap(ScreenPoint({0, 0}));
+             canvas.SetEnabled(false);
+         },
+         "below"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiScene ui;
+        Image& below = ui.AddImage("below", {0, 0});
+        below.gameObject().AddComponent<Recorder>(ui.log);
+        Image& top = ui.AddImage("top", {0, 0});
+        top.gameObject().AddComponent<Recorder>(ui.log);
+        ui.Tap(ScreenPoint({0, 0}));
+        ASSERT_EQ(ui.log.front(), "top:down");
+        c.change(ui, top, below);
+        ui.log.clear();
+        ui.Tap(ScreenPoint({0, 0}));
+        ASSERT_FALSE(ui.log.empty());
+        EXPECT_EQ(ui.log.front(), std::string(c.pressed) + ":down");
+    }
+}
+
+TEST(UiEventSystemTest, LayoutGroupsAreLaidOutEveryFrameWhileEnabled) {
+    UiScene ui;
+    GameObject& panel = ui.AddImage("panel", {0, 0}, {300, 100}).gameObject();
+    ui.world.Frame();
+    auto& grid = panel.AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({100, 100});
+    RectTransform& cell = RectTransform::Of(ui.world.Create("cell", &panel));
+    ui.world.Frame();
+    EXPECT_EQ(Vector2(cell.transform().localPosition()), Vector2(-100, 0));
+
+    grid.SetEnabled(false);
+    cell.transform().SetLocalPosition({5, 5, 0});
+    ui.world.Frame();
+    EXPECT_EQ(Vector2(cell.transform().localPosition()), Vector2(5, 5));
+    DestroyImmediate(&grid);
+    ui.world.Frame();
 }
 
 TEST(UiEventSystemTest, NonInteractableButtonBlocksButDoesNotClick) {
