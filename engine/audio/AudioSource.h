@@ -9,7 +9,7 @@
 namespace engine {
 
 // Plays clips registered with the AudioSystem. Headless: it keeps the playback state and every
-// start of a sound is recorded in the AudioSystem's play list. Playback runs in unscaled time
+// start of a sound is recorded in the AudioSystem's recent plays. Playback runs in unscaled time
 // (sound does not slow with the game) and a clip that does not loop ends after
 // length / |pitch| seconds.
 class AudioSource : public Component {

@@ -29,6 +29,12 @@ std::optional<AudioClip> AudioSystem::FindClip(const std::string& name) const {
     return it->second;
 }
 
+void AudioSystem::Record(AudioPlay play) {
+    if (plays_.size() == kPlayHistory)
+        plays_.pop_front();
+    plays_.push_back(std::move(play));
+}
+
 void AudioSystem::Add(AudioSource& source) {
     sources_.push_back(&source);
 }

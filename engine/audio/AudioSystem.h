@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,10 +23,13 @@ struct AudioPlay {
     bool oneShot = false;
 };
 
-// The sound clips by name, the list of sounds started (tests read it), and the sources it
+// The sound clips by name, the most recent sounds started (tests read them), and the sources it
 // advances at the end of every frame with the unscaled frame time.
 class AudioSystem : public EngineModule {
 public:
+    // How many of the latest plays are kept; older ones are dropped.
+    static constexpr std::size_t kPlayHistory = 256;
+
     explicit AudioSystem(Engine& engine);
 
     // Adds or replaces a clip; one without a name or a positive length is refused with a
@@ -32,9 +37,10 @@ public:
     void AddClip(AudioClip clip);
     std::optional<AudioClip> FindClip(const std::string& name) const;
 
-    const std::vector<AudioPlay>& plays() const { return plays_; }
+    // Oldest first.
+    const std::deque<AudioPlay>& plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
-    void Record(AudioPlay play) { plays_.push_back(std::move(play)); }
+    void Record(AudioPlay play);
 
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
@@ -44,7 +50,7 @@ private:
 
     Engine& engine_;
     std::map<std::string, AudioClip> clips_;
-    std::vector<AudioPlay> plays_;
+    std::deque<AudioPlay> plays_;
     std::vector<AudioSource*> sources_;
 };
 

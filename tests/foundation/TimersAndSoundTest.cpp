@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <set>
 
@@ -123,7 +124,7 @@ protected:
                        {SoundType::Attack, "second", "swing2", 1.0f, {}},
                        {SoundType::UI, "theme", "theme", 0.5f, {}}};
     }
-    const std::vector<engine::AudioPlay>& Plays() {
+    const std::deque<engine::AudioPlay>& Plays() {
         return world.engine().Module<engine::AudioSystem>().plays();
     }
 

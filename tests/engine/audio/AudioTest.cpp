@@ -108,6 +108,15 @@ TEST_F(AudioSourceTest, PlaysAreRecordedWhenTheyStart) {
     EXPECT_FALSE(source.isPlaying()) << "one second after the delayed start";
 }
 
+TEST_F(AudioSourceTest, OnlyTheLatestPlaysAreKept) {
+    const int extra = 10;
+    for (int i = 0; i < static_cast<int>(AudioSystem::kPlayHistory) + extra; ++i)
+        source.PlayOneShot("Click", i / 1000.0f);
+    ASSERT_EQ(audio.plays().size(), AudioSystem::kPlayHistory);
+    EXPECT_FLOAT_EQ(audio.plays().front().volume, extra / 1000.0f);
+    EXPECT_FLOAT_EQ(audio.plays().back().volume, (AudioSystem::kPlayHistory + extra - 1) / 1000.0f);
+}
+
 TEST_F(AudioSourceTest, StopCancelsADelayedStart) {
     source.SetClip("Click");
     source.PlayDelayed(0.25f);
