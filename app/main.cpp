@@ -42,8 +42,6 @@ int main(int argc, char** argv) {
     engine::Application::SetContentFolder(content.folder);
     if (!Glimmets::Content::RegisterLayers())
         return 1;
-    if (settings.seed)
-        engine::Random::InitState(*settings.seed);
     if (!Glimmets::ApplyOnlineSettings(settings))
         return 2;
     std::signal(SIGINT, OnSignal);
@@ -51,11 +49,13 @@ int main(int argc, char** argv) {
 
     engine::Preferences prefs(dataFolder / "prefs.json");
     prefs.Load();
-    engine::PlayerPrefs::Use(&prefs);
 
     int exitCode = 0;
     {
         engine::Engine engine;
+        engine::PlayerPrefs::Use(&prefs);
+        if (settings.seed)
+            engine::Random::InitState(*settings.seed);
         Glimmets::Content::RegisterScenes(engine);
         if (!settings.inputScript.empty() &&
             !engine.Module<engine::InputSystem>().PlayFile(settings.inputScript))
@@ -74,6 +74,5 @@ int main(int argc, char** argv) {
     }
     if (!prefs.Save())
         exitCode = 1;
-    engine::PlayerPrefs::Use(nullptr);
     return exitCode;
 }

@@ -1,19 +1,24 @@
 #include "engine/Preferences.h"
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
-std::atomic<Preferences*> installed{nullptr};
 
-Preferences& InMemory() {
-    static Preferences store;
-    return store;
+// The store behind one engine's PlayerPrefs: the one installed for it, else its own in memory.
+struct PlayerPrefsState : EngineModule {
+    explicit PlayerPrefsState(Engine& /*engine*/) {}
+    Preferences* installed = nullptr;
+    Preferences inMemory;
+};
+
+PlayerPrefsState& State() {
+    return Engine::Current().Module<PlayerPrefsState>();
 }
 
 void MoveAside(const std::filesystem::path& file) {
@@ -146,12 +151,12 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 }
 
 Preferences& PlayerPrefs::Store() {
-    Preferences* store = installed.load();
-    return store ? *store : InMemory();
+    PlayerPrefsState& state = State();
+    return state.installed ? *state.installed : state.inMemory;
 }
 
 void PlayerPrefs::Use(Preferences* store) {
-    installed.store(store);
+    State().installed = store;
 }
 
 }  // namespace engine

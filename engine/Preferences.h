@@ -48,10 +48,12 @@ private:
     std::map<std::string, Value> values_;
 };
 
-// The preferences of the running app; an in-memory store until one is installed.
+// The preferences of the current engine: the store installed for it, or an in-memory store of
+// its own until one is. Main thread only.
 class PlayerPrefs {
 public:
     static Preferences& Store();
+    // The store must outlive the engine or be replaced before it goes; null goes back to memory.
     static void Use(Preferences* store);
 
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }

@@ -4,12 +4,20 @@
 #include <numbers>
 #include <random>
 
+#include "engine/Engine.h"
+
 namespace engine {
 namespace {
+
+struct RandomState : EngineModule {
+    explicit RandomState(Engine& /*engine*/) {}
+    std::mt19937 generator{std::random_device{}()};
+};
+
 std::mt19937& Generator() {
-    static std::mt19937 generator(std::random_device{}());
-    return generator;
+    return Engine::Current().Module<RandomState>().generator;
 }
+
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The engine's one seedable random generator (main thread only).
+// The seedable random generator of the current engine; each engine has its own. Main thread
+// only.
 class Random {
 public:
     static void InitState(std::uint32_t seed);

@@ -3,12 +3,12 @@
 namespace engine::testing {
 
 // 2026-01-01T00:00:00Z.
-FakeClock::FakeClock() : utcMs_(1767225600000) {
+FakeClock::FakeClock() : utcMs_(1767225600000), replaced_(CurrentClock()) {
     SetCurrentClock(this);
 }
 
 FakeClock::~FakeClock() {
-    SetCurrentClock(nullptr);
+    SetCurrentClock(&replaced_);
 }
 
 void FakeClock::SetUtc(TimePoint t) {

@@ -7,7 +7,8 @@
 
 namespace engine::testing {
 
-// A clock that stands still until moved; installed as the current clock while it lives.
+// A clock that stands still until moved; installed as the current clock while it lives, and the
+// clock it replaced comes back when it goes.
 class FakeClock : public Clock {
 public:
     FakeClock();
@@ -30,6 +31,7 @@ private:
     std::atomic<std::int64_t> utcMs_;
     std::atomic<std::int64_t> localOffsetMs_{0};
     std::atomic<std::int64_t> steadyMs_{1000000};
+    Clock& replaced_;
 };
 
 }  // namespace engine::testing

@@ -15,10 +15,6 @@ TestWorld::TestWorld(float step, bool withTestScene) : step_(step) {
     scene_ = engine_.scenes().GetSceneByName("TestScene");
 }
 
-TestWorld::~TestWorld() {
-    PlayerPrefs::Use(nullptr);
-}
-
 void TestWorld::Step(double seconds) {
     int frames = static_cast<int>(std::ceil(seconds / step_ - 1e-6));
     Frames(frames);

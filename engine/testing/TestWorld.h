@@ -18,7 +18,6 @@ class TestWorld {
 public:
     // Without the test scene, the test loads the scenes it needs.
     explicit TestWorld(float step = 1.0f / 60.0f, bool withTestScene = true);
-    ~TestWorld();
 
     Engine& engine() { return engine_; }
     // The test scene (only when made with it).

@@ -176,6 +176,7 @@ TEST(ObjectPoolTest, ReusesReleasedItemsAndRefusesADoubleRelease) {
 }
 
 TEST(RandomTest, SeededSequencesRepeatAndRangesHoldTheirBounds) {
+    testing::TestWorld world;
     Random::InitState(42);
     std::vector<int> first;
     for (int i = 0; i < 20; ++i)
