@@ -4,7 +4,9 @@
 #include "engine/Behaviour.h"
 #include "engine/ListenerList.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "engine/math/MathTypes.h"
+#include "engine/physics/LayerMask.h"
 
 namespace Glimmets {
 struct PvPGlimmetSkillData;
@@ -24,6 +26,8 @@ public:
     PvP::SkillType SkillType = PvP::SkillType::Basic;
     PvP::ContinuousDamageInfo ContinuousDamageInfo;
     bool CanMoveUsingSkill = false;
+    // The layers whose colliders stop this skill's effects and aim lines (walls).
+    engine::LayerMask SkillBreakerLayerMask;
 
     // Level stats, written by the character's SetStats.
     float Cooldown = 0;
@@ -41,10 +45,14 @@ public:
     bool IsOnCooldown = false;
     float RemainingCooldown = 0;
     float CooldownWithBuff = 0;  // the cooldown after buffs, in seconds
+    // The auto-target, or the target a bot brain chose.
+    engine::Ref<engine::Transform> TargetCharacter;
 
     // Raised when a cooldown starts and when it completes.
     engine::ListenerList<> OnCooldownStart;
     engine::ListenerList<> OnCooldownComplete;
+    // Raised when a use has ended (its clip, or the fail-safe on the deciding client).
+    engine::ListenerList<> OnAnimationComplete;
     // Declared for listeners that want the remaining seconds; no skill raises it.
     engine::ListenerList<float> OnRemainingCooldownSet;
 
@@ -53,8 +61,13 @@ public:
                       SkillTeam team) = 0;
     // Snapshots the stats for the effects; called after the stats are written.
     virtual void SetSkillInfo() = 0;
-    // An automatic use at the skill's chosen target.
+    // An automatic use at the skill's chosen target (a tap, or a bot).
     virtual void Use() = 0;
+    // The other ways a use is decided: a joystick release, a bot's aim point, a chosen target.
+    // Nothing by default; the skill layer sends the use.
+    virtual void Use(const engine::Vector2& /*dragVec*/) {}
+    virtual void Use(const engine::Vector3& /*attackPos*/) {}
+    virtual void Use(engine::Transform& /*target*/) {}
     // The local player's skills only: listen to the joystick and show the skill on it.
     virtual void BindToTargetingJoystick(TargetingJoystick& joystick, bool isAutoAttack) = 0;
     // Stops listening to the joystick; the skill keeps its joystick reference.

@@ -3,6 +3,7 @@
 #include "battle/scene/PlayerRoster.h"
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 
 namespace Glimmets::PvP {
 
@@ -17,6 +18,8 @@ public:
     engine::Ref<PvPPlayerStateMachine> InstantiatedPlayer;
     int HostUserId = 0;
     bool IsBattleFrozen = false;
+    // Where the skills' attack effects are made.
+    engine::Ref<engine::Transform> SkillParent;
 };
 
 }  // namespace Glimmets::PvP

@@ -3,7 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Ref.h"
 #include "online/catalogue/GameModeData.h"
+
+namespace Glimmets::PvP {
+class MapBase;
+}
 
 namespace Glimmets {
 
@@ -15,6 +20,8 @@ struct PvpPersistentSceneData {
     static inline int RoomId = 0;
     // Written by every profile reply and by the lobby's mode selection; none until then.
     static inline std::optional<GameMode> SelectedMode;
+    // The map of the running battle (the last one created).
+    static inline engine::Ref<PvP::MapBase> CurrentMap;
     static inline std::string SelectedGlimmetAssetCode;
     static inline std::string BattleId;
     static inline bool IsClickedTrophyOnGameEndPanel = false;
