@@ -25,9 +25,9 @@ struct SkillUsageData {
     int HitCount = 0;
     float DamageGiven = 0;
 
-    // Clears the use count and the damage; the hit count stays.
     void Clear() {
         UsageCount = 0;
+        HitCount = 0;
         DamageGiven = 0;
     }
 };
