@@ -107,7 +107,9 @@ void PvPPlayerStateMachine::OnSkillUse(SkillType skillType) {
 
 void PvPPlayerStateMachine::OnSkillUseComplete() {
     IsUsingSkill = false;
-    ReturnToRoam();
+    // A late completion (after a stun, an evolution or a death) leaves that state alone.
+    if (dynamic_cast<PvPPlayerSkillUseState*>(CurrentState()))
+        ReturnToRoam();
 }
 
 void PvPPlayerStateMachine::OnEvolutionUse() {
