@@ -1,0 +1,86 @@
+#include "skills/base/ProjectileSkill.h"
+
+#include "battle/characters/PvPCharacterStateMachine.h"
+#include "battle/characters/animation/PvPCharacterAnimationController.h"
+#include "engine/math/Vectors.h"
+#include "engine/tween/Tweens.h"
+#include "skills/indicators/VectorTransformHelper.h"
+
+namespace Glimmets::PvP {
+
+void ProjectileSkill::UseTowardsTargetPos(const engine::Vector3& targetPos) {
+    if (auto* owner = CharacterStateMachine.Get())
+        engine::Tweens::LookAt(owner->transform(), targetPos, 0);
+}
+
+void ProjectileSkill::Aim(const engine::Vector3& target) {
+    UseTowardsTargetPos(target);
+    PrepareSkillUseData(static_cast<int>(SkillType), target);
+}
+
+void ProjectileSkill::OnUse() {
+    auto* owner = CharacterStateMachine.Get();
+    if (!owner)
+        return;
+    const engine::Vector3 p = owner->transform().position();
+    if (!GetTargetCharacter(MaximumDetectionRange)) {
+        Aim(p + owner->transform().forward() * Range);
+        return;
+    }
+    const engine::Vector3 q = TargetCharacter->position();
+    if (IsSkillRangeChangeable && engine::Vec::Distance(q, p) <= Range)
+        Aim(q);
+    else
+        Aim(p + engine::Vec::Normalized(q - p) * Range);
+}
+
+void ProjectileSkill::OnUse(const engine::Vector2& dragVec) {
+    const engine::Vector3 d = engine::Vec::Normalized(
+        VectorTransformHelper::CameraRelativeVector2toVector3(MainCameraTransform(), dragVec));
+    const float k = IsSkillRangeChangeable ? engine::Vec::Magnitude(dragVec) : 1.0f;
+    Aim(OwnerPosition() + k * d * Range);
+}
+
+void ProjectileSkill::OnUse(const engine::Vector3& attackPos) {
+    const engine::Vector3 p = OwnerPosition();
+    if (IsSkillRangeChangeable && engine::Vec::Distance(attackPos, p) <= Range)
+        Aim(attackPos);
+    else
+        Aim(p + engine::Vec::Normalized(attackPos - p) * Range);
+}
+
+engine::ClipState ProjectileSkill::PlaySkillClip(std::function<void()> launch) {
+    auto* animation = OwnerAnimation();
+    if (!animation || !animation->ActionLayer)
+        return {};
+    animation->ActionLayer->SetWeight(1);
+    engine::ClipState clip = animation->ActionLayer->Play(AnimationClip, _animationSpeed, 0);
+    AddClipEvent(clip, AnimationDelay, std::move(launch));
+    const int use = PlayingUse();
+    AddClipEvent(clip, 1.0f, [this, clip, use]() mutable { OnClipEnd(clip, use); });
+    return clip;
+}
+
+void ProjectileSkill::AddClipEvent(engine::ClipState& clip, float normalizedTime,
+                                   std::function<void()> fn) {
+    clip.AddEvent(normalizedTime, std::move(fn));
+}
+
+void ProjectileSkill::OnClipEnd(engine::ClipState&, int use) {
+    SetActionLayerWeight(0);
+    SkillUseCompleted(use);
+}
+
+void ProjectileSkill::SetActionLayerWeight(float weight) const {
+    auto* animation = OwnerAnimation();
+    if (animation && animation->ActionLayer)
+        animation->ActionLayer->SetWeight(weight);
+}
+
+engine::Transform& ProjectileSkill::ShootPoint() const {
+    if (!SkillShootPoints.empty() && SkillShootPoints.front())
+        return *SkillShootPoints.front();
+    return transform();
+}
+
+}  // namespace Glimmets::PvP

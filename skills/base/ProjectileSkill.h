@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/animation/ClipState.h"
+#include "skills/base/SkillBase.h"
+
+namespace Glimmets::PvP {
+
+// The base of every creature skill: a use aimed at a point on the ground. The three aiming forms
+// turn the owner toward the point and send the use; the clip pattern plays an echoed use on the
+// owner's action layer with the launch at AnimationDelay and the end at 1.0. Main thread only.
+class ProjectileSkill : public SkillBase {
+public:
+    // Turns the owner to face targetPos at the next tween update.
+    void UseTowardsTargetPos(const engine::Vector3& targetPos);
+
+protected:
+    // Tap and bots: toward the auto-target at Range (exactly at it for a range-changeable skill
+    // within Range), or straight ahead without one.
+    void OnUse() override;
+    // Joystick release: camera-relative, scaled by the stick for a range-changeable skill.
+    void OnUse(const engine::Vector2& dragVec) override;
+    // Bots: at the point within Range (range-changeable), else toward it at Range.
+    void OnUse(const engine::Vector3& attackPos) override;
+
+    // The clip pattern: action layer weight 1, AnimationClip from 0 at _animationSpeed, launch at
+    // AnimationDelay and OnClipEnd at 1.0. Empty when the owner has no animation.
+    engine::ClipState PlaySkillClip(std::function<void()> launch);
+    // Another event of the same play (kits that launch more than once).
+    static void AddClipEvent(engine::ClipState& clip, float normalizedTime,
+                             std::function<void()> fn);
+    // The end of a use's clip: by default the action layer's weight to 0, then the use ends.
+    virtual void OnClipEnd(engine::ClipState& clip, int use);
+    void SetActionLayerWeight(float weight) const;
+    // The first shoot point, or the skill's own transform when none is set.
+    engine::Transform& ShootPoint() const;
+
+private:
+    void Aim(const engine::Vector3& target);
+};
+
+}  // namespace Glimmets::PvP

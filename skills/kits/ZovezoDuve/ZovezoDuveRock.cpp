@@ -1,0 +1,46 @@
+#include "skills/kits/ZovezoDuve/ZovezoDuveRock.h"
+
+#include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace Glimmets::PvP {
+
+void ZovezoDuveRock::Throw(const engine::Vector3& target) {
+    const engine::Vector3 from = transform().position();
+    PlayThrowParticles(true);
+    TargetPoint = target;
+    CanHitDamage = false;
+    CanSkillBreak = false;
+    AfterLaunch(kHitArming, [this] { CanHitDamage = true; });
+    AfterLaunch(kWallArming, [this] { CanSkillBreak = true; });
+    const engine::Vector3 middle((from.x + target.x) / 2, _height, (from.z + target.z) / 2);
+    ThrowTween =
+        engine::Tweens::Path(transform(), {middle, target}, SkillStatsInfo->AttackSpeed + ThrowTime,
+                             false, kPathResolution)
+            .SetSpeedBased()
+            .SetEase(_animationCurve)
+            .OnComplete([this] { Explode(); });
+}
+
+void ZovezoDuveRock::FrameTest() {
+    const engine::Vector3 position = transform().position();
+    const float radius = FlightTestRadius();
+    if (CanSkillBreak && CheckSkillBreak(position, radius, SkillStatsInfo->SkillBreakerLayerMask))
+        Explode();
+    else if (CanHitDamage && CreateDamageOverlapSphere(radius, position))
+        Explode();
+}
+
+void ZovezoDuveRock::Explode() {
+    if (!IsFlying())
+        return;
+    const engine::Vector3 position = transform().position();
+    CreateDamageOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    BreakWallsOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    if (auto* projectile = ProjectileParticle.Get())
+        projectile->gameObject().SetActive(false);
+    PlayEndHitParticle(false);
+    OnAttackEnd(true, false);
+}
+
+}  // namespace Glimmets::PvP
