@@ -14,13 +14,6 @@ namespace {
 
 using PvP::ContinuousDamageTypes;
 
-template <class T>
-bool Holds(const std::vector<std::shared_ptr<T>>& list,
-           const std::shared_ptr<PvP::Buffs::Buff>& b) {
-    return std::any_of(list.begin(), list.end(),
-                       [&b](const std::shared_ptr<T>& entry) { return entry == b; });
-}
-
 }  // namespace
 
 PvP::PvPCharacterStateMachine* ContinuousAttackZone::Affected(engine::Collider& other) const {
@@ -108,6 +101,7 @@ std::shared_ptr<PvP::Buffs::Buff> ContinuousAttackZone::Give(
 }
 
 void ContinuousAttackZone::TakeBack(Entrant& entrant) const {
+    // The controller holds the only reference: a debuff that was replaced or cleared is gone.
     auto given = entrant.given.lock();
     auto* character = entrant.character.Get();
     auto* buffs = character ? character->BuffController.get() : nullptr;
@@ -115,15 +109,11 @@ void ContinuousAttackZone::TakeBack(Entrant& entrant) const {
         return;
     const ContinuousDamageTypes type = given->ContinuousDamageType;
     if (type == ContinuousDamageTypes::Slow) {
-        if (!Holds(buffs->SlowDownDeBuffs, given))
-            return;
         given->StopContinuousDeBuff(0);
         buffs->RemoveSlowDownDeBuff();
         return;
     }
-    // One entry per kind: when ours is still listed it is the one the controller removes.
-    if (!Holds(buffs->ContinuousDamagesDeBuffs, given))
-        return;
+    // One entry per kind: ours, still listed, is the one the controller removes.
     buffs->RemoveContinuousDamageDeBuff(type,
                                         type == ContinuousDamageTypes::Normal ? 0 : kStopDelay);
 }
