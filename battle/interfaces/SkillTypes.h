@@ -1,5 +1,9 @@
 #pragma once
 
+#include <tuple>
+
+#include "online/protocol/Json.h"
+
 namespace Glimmets::PvP {
 
 // A skill's slot in its creature's kit: the index of the skill array and of the skill datagram.
@@ -17,6 +21,13 @@ struct ContinuousDamageInfo {
     int TotalDamageCount = 0;
     int CurrentTotalDamageDivider = 1;
     ContinuousDamageTypes ContinuousDamageType = ContinuousDamageTypes::None;
+
+    static constexpr auto Fields() {
+        using C = ContinuousDamageInfo;
+        return std::make_tuple(Json::F("TotalDamageCount", &C::TotalDamageCount),
+                               Json::F("CurrentTotalDamageDivider", &C::CurrentTotalDamageDivider),
+                               Json::F("ContinuousDamageType", &C::ContinuousDamageType));
+    }
 };
 
 // One skill's statistics in the current battle.
