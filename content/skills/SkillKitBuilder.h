@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "content/skills/SkillKitData.h"
+#include "engine/GameObject.h"
+
+namespace Glimmets::PvP {
+class BaseAttackParticle;
+class SkillBase;
+}  // namespace Glimmets::PvP
+
+namespace Glimmets::Content {
+
+// How a kit's class names become components: the skill on a form and its attack effect on an
+// effect template's root.
+struct SkillClass {
+    std::function<PvP::SkillBase&(engine::GameObject& form)> addSkill;
+    std::function<PvP::BaseAttackParticle&(engine::GameObject& root, const AttackEffectData&)>
+        addEffect;
+};
+using SkillClassTable = std::map<std::string, SkillClass>;
+
+// Registers a kit's skill classes with the creature templates' skill registry, with the kit's
+// values from content/data/skills/<assetCode>.json. A template's skill then gets, from its slot
+// in the creature file, its clip (which it times by events of its own, so the clip's authored
+// events are dropped), its launch time and its shoot points (anchors of the form), and from the
+// kit file its shakes, sound, aim indicators and effect template (ally and enemy alike). Returns
+// how many classes were registered; a class without values in the kit file is logged and left
+// out.
+int RegisterSkillKit(const std::string& assetCode, const SkillClassTable& classes);
+
+// A table entry: skill class S whose effect is of class E; configure sets E's own values.
+template <class S, class E>
+SkillClass KitClass(std::function<void(E&, const AttackEffectData&)> configure = {}) {
+    return {[](engine::GameObject& form) -> PvP::SkillBase& { return form.AddComponent<S>(); },
+            [configure](engine::GameObject& root,
+                        const AttackEffectData& data) -> PvP::BaseAttackParticle& {
+                auto& effect = root.AddComponent<E>();
+                if (configure)
+                    configure(effect, data);
+                return effect;
+            }};
+}
+
+}  // namespace Glimmets::Content

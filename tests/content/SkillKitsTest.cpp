@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "battle/characters/PvPGlimmetController.h"
+#include "battle/characters/evolution/GlimmetEvolveController.h"
+#include "content/creatures/CreatureTemplates.h"
+#include "content/skills/SkillKits.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/testing/TestWorld.h"
+#include "skills/indicators/AreaTelemetry.h"
+#include "skills/indicators/StraightTelemetry.h"
+#include "skills/indicators/TrajectoryTelemetry.h"
+#include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttack.h"
+#include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttackParticle.h"
+#include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlam.h"
+#include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlamAttackParticle.h"
+#include "skills/kits/ZovezoDuve/ZovezoDuveRock.h"
+#include "skills/kits/ZovezoDuve/ZovezoDuveRockThrow.h"
+
+namespace Glimmets::Content {
+namespace {
+
+using namespace Glimmets::PvP;
+
+TEST(SkillKitsTest, TheZovezoDuveTemplateCarriesItsKitInEveryForm) {
+    engine::testing::TestWorld world;
+    EXPECT_EQ(RegisterSkillKits(), 3);
+    RegisterCreatureTemplates();
+    auto* creature = engine::Engine::Current().Module<engine::AssetCatalogue>().InstantiateByKey(
+        "PvPGlimmet_ZovezoDuve");
+    ASSERT_NE(creature, nullptr);
+    const auto& forms = creature->GetComponent<GlimmetEvolveController>()->GlimmetInGameDatas;
+    ASSERT_EQ(forms.size(), 2u);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form->gameObject().name());
+        auto* shot = dynamic_cast<ZovezoDuveAutoAttack*>(form->Skills[0].Get());
+        auto* slam = dynamic_cast<ZovezoDuveGroundSlam*>(form->Skills[1].Get());
+        auto* rock = dynamic_cast<ZovezoDuveRockThrow*>(form->Skills[2].Get());
+        ASSERT_TRUE(shot && slam && rock);
+        EXPECT_EQ(rock->SkillType, SkillType::Secondary);
+        EXPECT_TRUE(rock->IsSkillRangeChangeable);
+        EXPECT_EQ(slam->CameraShakeTypeToDamage, CameraShakeType::medium);
+
+        // The slot's clip and launch time, timed by the skill's own events only.
+        auto* player = form->gameObject().GetComponent<engine::AnimationPlayer>();
+        auto clip = player->FindClip(shot->AnimationClip);
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->events.empty());
+        EXPECT_GT(shot->AnimationDelay, 0);
+        EXPECT_LT(shot->AnimationDelay, 1);
+        ASSERT_FALSE(shot->SkillShootPoints.empty());
+        EXPECT_EQ(shot->SkillShootPoints[0]->gameObject().name(), "ShootPoint0");
+
+        ASSERT_EQ(shot->Telemetries.size(), 1u);
+        EXPECT_TRUE(dynamic_cast<StraightTelemetry*>(shot->Telemetries[0].Get()));
+        EXPECT_TRUE(dynamic_cast<AreaTelemetry*>(slam->Telemetries[0].Get()));
+        EXPECT_TRUE(dynamic_cast<TrajectoryTelemetry*>(rock->Telemetries[0].Get()));
+
+        EXPECT_TRUE(engine::Instantiate(*shot->AllyAttackParticle)
+                        .GetComponent<ZovezoDuveAutoAttackParticle>());
+        EXPECT_TRUE(engine::Instantiate(*slam->EnemyAttackParticle)
+                        .GetComponent<ZovezoDuveGroundSlamAttackParticle>());
+        auto* thrown =
+            engine::Instantiate(*rock->AllyAttackParticle).GetComponent<ZovezoDuveRock>();
+        ASSERT_TRUE(thrown);
+        EXPECT_FLOAT_EQ(thrown->_height, 3.5f);
+        EXPECT_TRUE(thrown->ProjectileParticle && thrown->HitExplodeParticle);
+    }
+}
+
+}  // namespace
+}  // namespace Glimmets::Content
