@@ -63,7 +63,7 @@ engine::ClipState ProjectileSkill::PlaySkillClip(std::function<void()> launch) {
 
 void ProjectileSkill::AddClipEvent(engine::ClipState& clip, float normalizedTime,
                                    std::function<void()> fn) {
-    clip.AddEvent(normalizedTime, std::move(fn));
+    clip.AddEvent(*this, normalizedTime, std::move(fn));
 }
 
 void ProjectileSkill::OnClipEnd(engine::ClipState&, int use) {

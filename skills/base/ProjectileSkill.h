@@ -28,8 +28,7 @@ protected:
     // AnimationDelay and OnClipEnd at 1.0. Empty when the owner has no animation.
     engine::ClipState PlaySkillClip(std::function<void()> launch);
     // Another event of the same play (kits that launch more than once).
-    static void AddClipEvent(engine::ClipState& clip, float normalizedTime,
-                             std::function<void()> fn);
+    void AddClipEvent(engine::ClipState& clip, float normalizedTime, std::function<void()> fn);
     // The end of a use's clip: by default the action layer's weight to 0, then the use ends.
     virtual void OnClipEnd(engine::ClipState& clip, int use);
     void SetActionLayerWeight(float weight) const;

@@ -261,8 +261,7 @@ void SkillBase::PrepareSkillUseData(int skillIndex, const engine::Vector3& targe
         return;
     }
     _skillCompleteCheckTween = engine::Tweens::DelayedCall(
-                                   kFailSafeSeconds, [this, use] { SkillUseCompleted(use); }, true)
-                                   .SetLink(*this);
+        *this, kFailSafeSeconds, [this, use] { SkillUseCompleted(use); }, true);
 }
 
 void SkillBase::SendUse(int skillIndex, const engine::Vector3& targetPos) {
@@ -332,81 +331,9 @@ void SkillBase::GiveDamageToTarget(const Report& list, float damage, CameraShake
         combat->GiveDamage(*this, list, damage, nullptr);
 }
 
-float SkillBase::CooldownWithBuff() const {
-    auto* owner = CharacterStateMachine.Get();
-    const float buff =
-        owner && owner->BuffController ? owner->BuffController->GetCooldownBuff() : 0;
-    return Cooldown - Cooldown * buff;
-}
-
-float SkillBase::DamageWithBuff() const {
-    auto* owner = CharacterStateMachine.Get();
-    const float buff = owner && owner->BuffController ? owner->BuffController->GetDamageBuff() : 0;
-    return Damage + Damage * buff;
-}
-
-float SkillBase::RemainingFraction() const {
-    const float total = CooldownWithBuff();
-    return total > 0 ? RemainingCooldown / total : 0;
-}
-
-void SkillBase::EnterCooldown() {
-    IsOnCooldown = true;
-    const float total = CooldownWithBuff();
-    RemainingCooldown = total;
-    OnCooldownStart.Fire();
-    if (auto* joystick = _bindedToJoystick ? TargetingJoystick.Get() : nullptr) {
-        joystick->SetSprite(_skillData.DisabledSkillSprite);
-        joystick->Deactivate();
-    }
-    _cooldownTween.Kill();
-    _cooldownTween =
-        engine::Tweens::To<float>([this] { return RemainingCooldown; },
-                                  [this](float r) { RemainingCooldown = r; }, 0.0f, total)
-            .SetEase(engine::Ease::Linear)
-            .SetLink(*this)
-            .OnUpdate([this] {
-                if (auto* joystick = _bindedToJoystick ? TargetingJoystick.Get() : nullptr)
-                    joystick->SetCooldown(RemainingFraction());
-            })
-            .OnComplete([this] { CompleteCooldown(); });
-}
-
-void SkillBase::CompleteCooldown() {
-    if (!IsOnCooldown)
-        return;
-    RemainingCooldown = 0;
-    if (auto* joystick = _bindedToJoystick ? TargetingJoystick.Get() : nullptr) {
-        joystick->SetSprite(_skillData.SkillSprite);
-        joystick->Activate();
-        joystick->OnCooldownComplete();
-    }
-    IsOnCooldown = false;
-    _cooldownTween.Kill();
-    OnCooldownComplete.Fire();
-}
-
-void SkillBase::AvailableSkillVisual() {
-    if (auto* joystick = TargetingJoystick.Get()) {
-        joystick->SetSprite(_skillData.SkillSprite);
-        joystick->Activate();
-    }
-}
-
-void SkillBase::NonAvailableSkillVisual() {
-    _cooldownTween.Kill();
-    IsOnCooldown = false;
-    RemainingCooldown = 0;
-    if (auto* joystick = TargetingJoystick.Get()) {
-        joystick->SetSprite(_skillData.DisabledSkillSprite);
-        joystick->Deactivate();
-        joystick->SetCooldown(1);
-    }
-}
-
 void SkillBase::ResetSkill() {
     engine::Tweens::DelayedCall(
-        kResetDelay,
+        *this, kResetDelay,
         [this] {
             for (const auto& telemetry : Telemetries)
                 if (telemetry)
@@ -414,8 +341,7 @@ void SkillBase::ResetSkill() {
             if (auto* joystick = TargetingJoystick.Get())
                 joystick->Reset();
         },
-        true)
-        .SetLink(*this);
+        true);
 }
 
 bool SkillBase::GetTargetCharacter(float range) {
