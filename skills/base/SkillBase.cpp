@@ -77,6 +77,7 @@ void SkillBase::SetSkillInfo() {
     info->BreakableLayerMask = BreakableLayerMask;
     info->Skill = this;
     _skillStatsInfo = std::move(info);
+    CurrentCooldownWithBuff();
 }
 
 void SkillBase::BuildPool() {

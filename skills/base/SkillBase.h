@@ -89,9 +89,10 @@ public:
     void Use(const engine::Vector3& attackPos) final;
     void Use(engine::Transform& target) final;
 
-    // Cooldown less the owner's cooldown buff; damage plus the owner's damage buff. Read anew
-    // each time.
-    float CooldownWithBuff() const;
+    // Cooldown less the owner's cooldown buff, worked out anew and kept in CooldownWithBuff
+    // (which the skill also refreshes at every step of a cooldown); damage plus the owner's
+    // damage buff.
+    float CurrentCooldownWithBuff();
     float DamageWithBuff() const;
 
     // Sends one use (or, in "TestScene", plays it at once) and starts its cooldown and fail-safe.
@@ -160,7 +161,7 @@ private:
     void StopListeningToOwner();
     void SendUse(int skillIndex, const engine::Vector3& targetPos);
     engine::Vector3 ClampToReach(const engine::Vector3& target) const;
-    float RemainingFraction() const;
+    float RemainingFraction();
     void BuildPool();
     BaseAttackParticle* CreateEffect();
 

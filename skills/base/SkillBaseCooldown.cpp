@@ -7,11 +7,12 @@
 
 namespace Glimmets::PvP {
 
-float SkillBase::CooldownWithBuff() const {
+float SkillBase::CurrentCooldownWithBuff() {
     auto* owner = CharacterStateMachine.Get();
     const float buff =
         owner && owner->BuffController ? owner->BuffController->GetCooldownBuff() : 0;
-    return Cooldown - Cooldown * buff;
+    CooldownWithBuff = Cooldown - Cooldown * buff;
+    return CooldownWithBuff;
 }
 
 float SkillBase::DamageWithBuff() const {
@@ -20,14 +21,14 @@ float SkillBase::DamageWithBuff() const {
     return Damage + Damage * buff;
 }
 
-float SkillBase::RemainingFraction() const {
-    const float total = CooldownWithBuff();
+float SkillBase::RemainingFraction() {
+    const float total = CurrentCooldownWithBuff();
     return total > 0 ? RemainingCooldown / total : 0;
 }
 
 void SkillBase::EnterCooldown() {
     IsOnCooldown = true;
-    const float total = CooldownWithBuff();
+    const float total = CurrentCooldownWithBuff();
     RemainingCooldown = total;
     OnCooldownStart.Fire();
     if (auto* joystick = _bindedToJoystick ? TargetingJoystick.Get() : nullptr) {
@@ -41,8 +42,9 @@ void SkillBase::EnterCooldown() {
             0.0f, total)
             .SetEase(engine::Ease::Linear)
             .OnUpdate([this] {
+                const float fraction = RemainingFraction();
                 if (auto* joystick = _bindedToJoystick ? TargetingJoystick.Get() : nullptr)
-                    joystick->SetCooldown(RemainingFraction());
+                    joystick->SetCooldown(fraction);
             })
             .OnComplete([this] { CompleteCooldown(); });
 }

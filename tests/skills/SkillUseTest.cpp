@@ -66,9 +66,10 @@ TEST_F(SkillUseTest, CooldownShrinksWithTheCooldownBuffUpToItsCap) {
         if (buffs > 0)
             Buffs::CooldownBuff::Make(buffs, *player->BuffController);
         const float expected = 5 - 5 * std::min(buffs, 0.4f);
-        EXPECT_FLOAT_EQ(slam.CooldownWithBuff(), expected);
+        EXPECT_FLOAT_EQ(slam.CurrentCooldownWithBuff(), expected);
 
         slam.EnterCooldown();
+        EXPECT_FLOAT_EQ(slam.CooldownWithBuff, expected);
         w.world.Step(expected - 0.1);
         EXPECT_TRUE(slam.IsOnCooldown);
         EXPECT_GT(w.battle.skillJoysticks[0]->cooldown, 0);
