@@ -2,8 +2,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
-#include <vector>
+#include <utility>
 
 #include "engine/ListenerList.h"
 #include "engine/Object.h"
@@ -18,24 +17,18 @@ class FingerEvent {
 public:
     using Callback = std::function<void(const Finger&)>;
 
-    void Add(const Object& owner, Callback callback);
+    void Add(const Object& owner, Callback callback) {
+        listeners_.RemoveOwner(owner);
+        listeners_.Add(std::move(callback), &owner);
+    }
     // False when the owner had no listener.
-    bool Remove(const Object& owner);
-    bool Contains(const Object& owner) const;
-    std::size_t Count() const;
+    bool Remove(const Object& owner) { return listeners_.RemoveOwner(owner) > 0; }
+    bool Contains(const Object& owner) const { return listeners_.HasOwner(owner); }
+    std::size_t Count() const { return listeners_.Count(); }
     void Fire(const Finger& finger) const { listeners_.Fire(finger); }
 
 private:
-    struct Registration {
-        const Object* owner;
-        std::weak_ptr<detail::Liveness> liveness;
-        ListenerToken token;
-    };
-
-    void DropDeadOwners();
-
     ListenerList<const Finger&> listeners_;
-    std::vector<Registration> registrations_;
 };
 
 }  // namespace engine
