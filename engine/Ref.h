@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -8,16 +9,43 @@
 
 namespace engine {
 
-// A weak handle to an engine object: reads as null once the object is destroyed.
+namespace detail {
+
+// The liveness of the engine object behind a pointer. An interface type reaches the object that
+// implements it by a cross-cast; a pointer to anything else has none.
+template <class T>
+std::shared_ptr<Liveness> LivenessOf(T* object) {
+    if (!object)
+        return nullptr;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return object->Liveness();
+    } else {
+        static_assert(std::is_polymorphic_v<T>, "a Ref to a non-object type needs an interface");
+        const auto* implementer = dynamic_cast<const Object*>(object);
+        return implementer ? implementer->Liveness() : nullptr;
+    }
+}
+
+}  // namespace detail
+
+// A weak handle to an engine object, or to an interface implemented by one (a component):
+// reads as null once the object is destroyed. A pointer to an interface that no engine object
+// implements makes a null handle.
+//
+// Two handles are equal when they were made from the same object, alive or not, so handles serve
+// as keys of hash sets and maps; compare with nullptr to ask whether the object is still there.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : object_(object), liveness_(object ? object->Liveness() : nullptr) {}
+    Ref(T* object) : liveness_(detail::LivenessOf(object)) {
+        if (liveness_)
+            object_ = object;
+    }
     Ref(T& object) : Ref(&object) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    Ref(const Ref<U>& other) : object_(other.object_), liveness_(other.liveness_) {}
 
     T* Get() const { return liveness_ && liveness_->alive ? object_ : nullptr; }
     T* operator->() const { return Get(); }
@@ -33,10 +61,16 @@ public:
     }
 
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
-    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return a.object_ == b.object_ && a.liveness_ == b.liveness_;
+    }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
+    template <class U>
+    friend class Ref;
+    friend struct std::hash<Ref>;
+
     T* object_ = nullptr;
     std::shared_ptr<detail::Liveness> liveness_;
 };
@@ -53,3 +87,10 @@ Ref<T> RefCast(const Ref<U>& ref) {
 }
 
 }  // namespace engine
+
+template <class T>
+struct std::hash<engine::Ref<T>> {
+    std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
+        return std::hash<const void*>()(ref.liveness_.get());
+    }
+};
