@@ -50,17 +50,18 @@ bool Engine::HasCurrent() {
     return current != nullptr;
 }
 
-void Engine::AddPhaseHook(FramePhase phase, Hook hook) {
-    hooks_[static_cast<std::size_t>(phase)].push_back(std::move(hook));
+void Engine::AddSlotHook(FrameSlot slot, Hook hook) {
+    hooks_[static_cast<std::size_t>(slot)].push_back(std::move(hook));
 }
 
 void Engine::AddBehaviourDisabledHook(BehaviourHook hook) {
     disabledHooks_.push_back(std::move(hook));
 }
 
-void Engine::RunHooks(FramePhase phase) {
-    auto& hooks = hooks_[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+void Engine::RunSlot(FrameSlot slot) {
+    auto& hooks = hooks_[static_cast<std::size_t>(slot)];
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        hooks[i]();
 }
 
 void Engine::Tick(float dt) {
@@ -75,15 +76,18 @@ void Engine::Tick(float dt) {
 
     mainThread_.Drain();
     scenes_->Process();
-    RunHooks(FramePhase::Input);
+    RunSlot(FrameSlot::Input);
     RunFixedSteps();
     RunStarts();
     ForEachBehaviour([](Behaviour& b) { b.Update(); });
-    RunHooks(FramePhase::Routines);
-    RunHooks(FramePhase::Tweens);
-    RunHooks(FramePhase::Animation);
+    RunSlot(FrameSlot::Navigation);
+    RunSlot(FrameSlot::Routines);
+    RunSlot(FrameSlot::Tweens);
+    RunSlot(FrameSlot::Animation);
+    RunSlot(FrameSlot::Particles);
     ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
-    RunHooks(FramePhase::EndOfFrame);
+    RunSlot(FrameSlot::Cameras);
+    RunSlot(FrameSlot::Audio);
     RunDestroys();
 }
 
@@ -97,7 +101,7 @@ void Engine::RunFixedSteps() {
         time_.fixedAccumulator -= step;
         time_.fixedTime += step;
         ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-        RunHooks(FramePhase::FixedStep);
+        RunSlot(FrameSlot::Physics);
     }
     time_.inFixedStep = false;
 }

@@ -18,16 +18,23 @@ class Behaviour;
 class GameObject;
 class SceneManager;
 
-// The points of a frame where engine modules (input, physics, routines, tweens, animation) run.
-enum class FramePhase {
-    Input,       // after scene loads, before the fixed steps
-    FixedStep,   // after every FixedUpdate pass: physics sync and trigger callbacks
-    Routines,    // after Update
-    Tweens,      // after routines
-    Animation,   // after tweens, before LateUpdate
-    EndOfFrame,  // after LateUpdate, before deferred destroys
+// The slots of a frame where engine modules run, in frame order. A module declares its slot when
+// it is made; hooks of one slot run in the order they were added. The whole frame:
+//   main-thread queue, scene loads, Input, fixed steps (FixedUpdate, then Physics, each step),
+//   Start and Update, Navigation, Routines, Tweens, Animation, Particles, LateUpdate, Cameras,
+//   Audio, deferred destroys.
+enum class FrameSlot {
+    Input,       // touches, keys, pointer and gesture callbacks
+    Physics,     // in every fixed step after FixedUpdate: physics sync and trigger callbacks
+    Navigation,  // agents and the crowd step once
+    Routines,    // routines and tasks waiting for a frame or for time
+    Tweens,      // tweens and delayed calls
+    Animation,   // animation players; clip events fire here
+    Particles,   // particle systems
+    Cameras,     // the virtual-camera rig
+    Audio,       // audio sources
+    Count,
 };
-inline constexpr std::size_t kFramePhaseCount = 6;
 
 // Base of an engine module; created on first use through Engine::Module<T>().
 class EngineModule {
@@ -72,7 +79,7 @@ public:
     }
 
     using Hook = std::function<void()>;
-    void AddPhaseHook(FramePhase phase, Hook hook);
+    void AddSlotHook(FrameSlot slot, Hook hook);
     using BehaviourHook = std::function<void(Behaviour&)>;
     // Called whenever a behaviour is disabled or torn down (routines stop there).
     void AddBehaviourDisabledHook(BehaviourHook hook);
@@ -102,7 +109,7 @@ private:
     void NotifyDisabled(Behaviour& behaviour);
     void NoteBuilt(GameObject& object);
 
-    void RunHooks(FramePhase phase);
+    void RunSlot(FrameSlot slot);
     void RunFixedSteps();
     void RunStarts();
     template <class F>
@@ -115,9 +122,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::vector<std::type_index> moduleOrder_;
-    // A deque per phase: hooks added while a phase runs (a module created on first use) neither
+    // A deque per slot: hooks added while a slot runs (a module created on first use) neither
     // move the running hook nor get skipped.
-    std::array<std::deque<Hook>, kFramePhaseCount> hooks_;
+    std::array<std::deque<Hook>, static_cast<std::size_t>(FrameSlot::Count)> hooks_;
     std::deque<BehaviourHook> disabledHooks_;
 
     std::vector<Behaviour*> behaviours_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
-    engine.AddPhaseHook(FramePhase::Animation, [this] { Update(); });
+    engine.AddSlotHook(FrameSlot::Animation, [this] { Update(); });
 }
 
 void AnimationSystem::Add(AnimationPlayer& player) {

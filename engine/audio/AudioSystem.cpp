@@ -9,7 +9,7 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-    engine.AddPhaseHook(FramePhase::EndOfFrame, [this] { Update(); });
+    engine.AddSlotHook(FrameSlot::Audio, [this] { Update(); });
 }
 
 void AudioSystem::AddClip(AudioClip clip) {

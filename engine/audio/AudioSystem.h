@@ -24,7 +24,7 @@ struct AudioPlay {
 };
 
 // The sound clips by name, the most recent sounds started (tests read them), and the sources it
-// advances at the end of every frame with the unscaled frame time.
+// advances in the audio slot of every frame (after the cameras) with the unscaled frame time.
 class AudioSystem : public EngineModule {
 public:
     // How many of the latest plays are kept; older ones are dropped.

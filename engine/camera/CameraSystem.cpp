@@ -20,7 +20,7 @@ void AddOnce(std::vector<T*>& list, T& item) {
 }  // namespace
 
 CameraSystem::CameraSystem(Engine& engine) {
-    engine.AddPhaseHook(FramePhase::EndOfFrame, [this] { UpdateBrains(); });
+    engine.AddSlotHook(FrameSlot::Cameras, [this] { UpdateBrains(); });
 }
 
 CameraSystem* CameraSystem::Find() {

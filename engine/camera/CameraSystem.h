@@ -11,7 +11,7 @@ class CameraBrain;
 class VirtualCamera;
 
 // Keeps the enabled cameras, virtual cameras and brains of an engine, each in the order they
-// were enabled, and updates the brains once per frame at the end of the frame (after LateUpdate).
+// were enabled, and updates the brains once per frame in the cameras slot (after LateUpdate).
 class CameraSystem : public EngineModule {
 public:
     explicit CameraSystem(Engine& engine);

@@ -41,7 +41,7 @@ std::pair<int, int> Channel(const InputEvent& event) {
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {
-    engine.AddPhaseHook(FramePhase::Input, [this] { Update(); });
+    engine.AddSlotHook(FrameSlot::Input, [this] { Update(); });
 }
 
 InputSystem& InputSystem::current() {

@@ -87,7 +87,7 @@ void NavigationWorld::QueryDeleter::operator()(dtNavMeshQuery* query) const {
 }
 
 NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine) {
-    engine.AddPhaseHook(FramePhase::Routines, [this] { Update(engine_.time().deltaTime); });
+    engine.AddSlotHook(FrameSlot::Navigation, [this] { Update(engine_.time().deltaTime); });
 }
 
 NavigationWorld::~NavigationWorld() {

@@ -168,7 +168,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_ = std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(),
                                                 configuration_.get());
     world_->setForceUpdateAllAabbs(false);
-    engine.AddPhaseHook(FramePhase::FixedStep, [this] { FixedStep(); });
+    engine.AddSlotHook(FrameSlot::Physics, [this] { FixedStep(); });
     journal_.AddObserver(*this);
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 ParticleSimulation::ParticleSimulation(Engine& engine) : engine_(engine) {
-    engine.AddPhaseHook(FramePhase::Animation, [this] { Update(); });
+    engine.AddSlotHook(FrameSlot::Particles, [this] { Update(); });
 }
 
 void ParticleSimulation::Add(ParticleSystem& system) {

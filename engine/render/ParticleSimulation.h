@@ -8,7 +8,7 @@ namespace engine {
 
 class ParticleSystem;
 
-// Advances every enabled particle system in the animation phase of the frame, with the scaled
+// Advances every enabled particle system in the particles slot of the frame, with the scaled
 // frame time.
 class ParticleSimulation : public EngineModule {
 public:

@@ -11,7 +11,7 @@ namespace engine {
 
 RoutineScheduler::RoutineScheduler(Engine& engine)
     : engine_(engine), link_(std::make_shared<detail::MainThreadLink>(engine.mainThread())) {
-    engine.AddPhaseHook(FramePhase::Routines, [this] { RunFrame(); });
+    engine.AddSlotHook(FrameSlot::Routines, [this] { RunFrame(); });
     engine.AddBehaviourDisabledHook([this](Behaviour& behaviour) { StopAll(behaviour); });
 }
 

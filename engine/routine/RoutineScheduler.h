@@ -18,7 +18,7 @@ class FrameWait;
 
 // Runs routines and tasks on the frame loop. Owns every routine frame (destroyed when the
 // routine ends, is stopped, or its behaviour is disabled or destroyed) and every unfinished task
-// frame (destroyed with the engine). Routines resume in start order in FramePhase::Routines,
+// frame (destroyed with the engine). Routines resume in start order in FrameSlot::Routines,
 // then the tasks waiting on the frame loop.
 class RoutineScheduler : public EngineModule {
 public:

@@ -52,7 +52,7 @@ private:
 };
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine), serial_(nextSerial++) {
-    engine_.AddPhaseHook(FramePhase::Tweens, [this] { Update(); });
+    engine_.AddSlotHook(FrameSlot::Tweens, [this] { Update(); });
 }
 
 TweenManager::~TweenManager() = default;

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-// Runs every tween, delayed call and sequence of an engine in FramePhase::Tweens, each on scaled
+// Runs every tween, delayed call and sequence of an engine in FrameSlot::Tweens, each on scaled
 // or unscaled delta time. Tweens live in a pool of reused records; callbacks may create, kill or
 // complete tweens (themselves included) while the tweens update. A callback that throws is
 // logged and the others carry on. Tweens whose owner or target is destroyed end silently.
@@ -25,7 +25,7 @@ public:
     explicit TweenManager(Engine& engine);
     ~TweenManager() override;
 
-    // One frame of every running tween; the engine calls it in FramePhase::Tweens.
+    // One frame of every running tween; the engine calls it in FrameSlot::Tweens.
     void Update();
     // Reserves room for this many tweens and sequences; they grow past it as needed.
     void SetCapacity(int tweens, int sequences);

@@ -22,7 +22,7 @@ protected:
             world.engine().mainThread(), [this] { return world.engine().time().unscaledTime; });
         http = transport.get();
         world.engine().Module<HttpTransportModule>().Use(std::move(transport));
-        world.engine().AddPhaseHook(engine::FramePhase::Input, [this] { http->Pump(); });
+        world.engine().AddSlotHook(engine::FrameSlot::Input, [this] { http->Pump(); });
         Content::RegisterScenes(world.engine());
         scenes().LoadScene("InitializingScene");
         // Load, start, then the asset catalogue's initialisation completes a frame later.

@@ -32,7 +32,7 @@ BackendWorld::BackendWorld(bool fakeBackend) {
         engine.mainThread(), [&engine] { return engine.time().realtime; });
     http = transport.get();
     engine.Module<HttpTransportModule>().Use(std::move(transport));
-    engine.AddPhaseHook(engine::FramePhase::Input, [this] { http->Pump(); });
+    engine.AddSlotHook(engine::FrameSlot::Input, [this] { http->Pump(); });
 }
 
 BackendWorld::~BackendWorld() = default;

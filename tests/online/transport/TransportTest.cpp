@@ -241,7 +241,7 @@ TEST_F(TransportTest, TheEndGameMessageGivesTheWatchdogTheLoadingDurationAgain) 
 
 TEST_F(TransportTest, AnOrderlyCloseLeavesNoWatchdogBehind) {
     bool closeNow = false;
-    world.engine().AddPhaseHook(engine::FramePhase::Input, [&] {
+    world.engine().AddSlotHook(engine::FrameSlot::Input, [&] {
         if (std::exchange(closeNow, false))
             transport->Disconnect();
     });
