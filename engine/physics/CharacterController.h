@@ -17,6 +17,10 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 // An upright capsule that moves by sweeps: Move stops at colliders, slides along
 // them and is never left inside one. It ignores triggers, colliders of its own object and its
 // children, and layers the collision matrix separates from its own.
+//
+// Trigger calls go per pair of colliders. A character whose object carries a controller and a
+// hit-box collider hears each enter, stay and exit of a trigger twice, once per own collider,
+// and the trigger's behaviours hear both.
 class CharacterController : public Collider {
 public:
     float radius() const { return radius_; }

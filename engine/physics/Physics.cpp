@@ -57,8 +57,10 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
-                                              QueryTriggerInteraction triggers) {
-    return World().Overlap({ColliderShape::Sphere(radius), position}, {layerMask, triggers});
+                                              QueryTriggerInteraction triggers,
+                                              const ColliderFilter& filter) {
+    return World().Overlap({ColliderShape::Sphere(radius), position},
+                           {layerMask, triggers, filter});
 }
 
 std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
@@ -69,8 +71,9 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
-                          QueryTriggerInteraction triggers) {
-    return World().CheckOverlap({ColliderShape::Sphere(radius), position}, {layerMask, triggers});
+                          QueryTriggerInteraction triggers, const ColliderFilter& filter) {
+    return World().CheckOverlap({ColliderShape::Sphere(radius), position},
+                                {layerMask, triggers, filter});
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

@@ -49,17 +49,20 @@ public:
         int layerMask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
-    // The colliders touching a sphere or box, nearest centre first.
+    // The colliders touching a sphere or box, nearest centre first. A filter, when given, sees
+    // each collider that passed the mask and the trigger setting and leaves out those it refuses.
     static std::vector<Collider*> OverlapSphere(
         const Vector3& position, float radius, int layerMask = AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide,
+        const ColliderFilter& filter = nullptr);
     static std::vector<Collider*> OverlapBox(
         const Vector3& center, const Vector3& halfExtents,
         const Quaternion& orientation = Quaternion(1, 0, 0, 0), int layerMask = AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
-    // Whether any collider touches the sphere.
+    // Whether any collider (that the filter accepts, when given) touches the sphere.
     static bool CheckSphere(const Vector3& position, float radius, int layerMask = AllLayers,
-                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide,
+                            const ColliderFilter& filter = nullptr);
 
     // The layer collision matrix, for trigger pairs and character movement; all pairs collide
     // until told otherwise.

@@ -207,7 +207,8 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 
 bool PhysicsWorld::Accepts(const Collider& collider, const QueryFilter& filter) const {
     return LayerMask(filter.layerMask).Contains(collider.gameObject().layer()) &&
-           (filter.triggers == QueryTriggerInteraction::Collide || !collider.isTrigger());
+           (filter.triggers == QueryTriggerInteraction::Collide || !collider.isTrigger()) &&
+           (!filter.accept || filter.accept(collider));
 }
 
 void PhysicsWorld::OnHierarchyChanging(Transform& moved, Transform* newParent) {

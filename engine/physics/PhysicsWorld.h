@@ -33,6 +33,7 @@ class Transform;
 struct QueryFilter {
     int layerMask = -1;
     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide;
+    ColliderFilter accept = nullptr;  // none sees every collider
 };
 
 // A shape placed in the world for a cast or an overlap test.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/MathTypes.h"
 
 namespace engine {
@@ -20,5 +22,9 @@ struct RaycastHit {
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { Collide, Ignore };
+
+// Whether a query sees a collider that passed its layer mask and trigger setting (to leave out
+// the caster's own colliders, say). Called during the query: it must not change colliders.
+using ColliderFilter = std::function<bool(const Collider&)>;
 
 }  // namespace engine

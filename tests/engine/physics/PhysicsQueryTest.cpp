@@ -164,6 +164,35 @@ TEST_F(PhysicsQueryTest, TriggersAreHitUnlessIgnored) {
             .empty());
 }
 
+TEST_F(PhysicsQueryTest, ASphereCheckCanLeaveOutTheCastersOwnColliders) {
+    GameObject& caster = Place(world, "caster", {0, 0, 20}, "Player");
+    AddCapsule(caster, 0.5f, 2);
+    AddSphere(world.Create("hit-box", &caster), 0.6f);
+    auto notCaster = [&](const Collider& c) {
+        return !c.transform().IsChildOf(caster.transform());
+    };
+    const Vector3 at{0, 0, 20};
+    EXPECT_EQ(Physics::OverlapSphere(at, 1).size(), 2u);
+    EXPECT_TRUE(Physics::CheckSphere(at, 1));
+    EXPECT_TRUE(Physics::OverlapSphere(at, 1, Physics::AllLayers, QueryTriggerInteraction::Collide,
+                                       notCaster)
+                    .empty());
+    EXPECT_FALSE(Physics::CheckSphere(at, 1, Physics::AllLayers, QueryTriggerInteraction::Collide,
+                                      notCaster));
+
+    // Reaching the capsule of the row: the filter keeps it and only sees what the mask passed.
+    std::vector<std::string> seen;
+    auto keep = [&](const Collider& c) {
+        seen.push_back(c.gameObject().name());
+        return notCaster(c);
+    };
+    EXPECT_EQ(Physics::OverlapSphere(at, 5, LayerMask::GetMask({"Player"}),
+                                     QueryTriggerInteraction::Collide, keep),
+              (std::vector<Collider*>{capsule}));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"capsule", "caster"}));
+}
+
 TEST_F(PhysicsQueryTest, QueriesSeeTransformsMovedEarlierInTheFrame) {
     sphere->transform().SetPosition({0, 0, 2});
     EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->collider, sphere);

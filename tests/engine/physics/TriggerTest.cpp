@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -59,6 +60,13 @@ protected:
 const std::vector<std::string> kEnter = {"zone enter ball", "ball enter zone"};
 const std::vector<std::string> kStay = {"zone stay ball", "ball stay zone"};
 const std::vector<std::string> kExit = {"zone exit ball", "ball exit zone"};
+
+// The calls of two pairs that look alike.
+std::vector<std::string> Twice(const std::vector<std::string>& calls) {
+    std::vector<std::string> twice = calls;
+    twice.insert(twice.end(), calls.begin(), calls.end());
+    return twice;
+}
 
 TEST_F(TriggerTest, EnterStayAndExitAsAnObjectMovesInAndOut) {
     world.Frame();
@@ -173,6 +181,23 @@ TEST_F(TriggerTest, TwoTriggersMeetOnce) {
     ball->GetComponent<SphereCollider>()->SetIsTrigger(true);
     MoveBallIn();
     EXPECT_EQ(Take(), kEnter);
+}
+
+TEST_F(TriggerTest, ACharacterHearsEachTriggerOncePerCollider) {
+    GameObject& hero = Place(world, "hero", {-10, 0, 0}, "Player");
+    auto& controller = hero.AddComponent<CharacterController>();
+    AddSphere(hero, 0.6f);  // the hit-box
+    hero.AddComponent<TriggerProbe>();
+    world.Frame();
+
+    controller.Move({10, 0, 0});
+    world.Frame();
+    EXPECT_EQ(Take(), Twice({"zone enter hero", "hero enter zone"}));
+    world.Frame();
+    EXPECT_EQ(Take(), Twice({"zone stay hero", "hero stay zone"}));
+    controller.Move({-10, 0, 0});
+    world.Frame();
+    EXPECT_EQ(Take(), Twice({"zone exit hero", "hero exit zone"}));
 }
 
 // Destroys the other object when it enters.
