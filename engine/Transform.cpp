@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TransformJournal.h"
+#include "engine/math/Quaternions.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,22 @@ void Transform::SetRotation(const Quaternion& q) {
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
     SetRotation(q);
+}
+
+Vector3 Transform::eulerAngles() const {
+    return Quat::EulerAngles(rotation());
+}
+
+void Transform::SetEulerAngles(const Vector3& degrees) {
+    SetRotation(Quat::Euler(degrees));
+}
+
+Vector3 Transform::localEulerAngles() const {
+    return Quat::EulerAngles(localRotation_);
+}
+
+void Transform::SetLocalEulerAngles(const Vector3& degrees) {
+    SetLocalRotation(Quat::Euler(degrees));
 }
 
 Vector3 Transform::lossyScale() const {

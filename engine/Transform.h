@@ -31,6 +31,13 @@ public:
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
     Vector3 lossyScale() const;
 
+    // The world and local rotations as Euler angles in degrees, each read in [0, 360) (see
+    // Quat::EulerAngles for the axis order).
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
     Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
     Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 up() const { return rotation() * Vector3(0, 1, 0); }

@@ -32,6 +32,26 @@ TEST(TransformTest, WorldAndLocalPoseThroughAParent) {
     ExpectNear(child.transform().localPosition(), {-2, 0, 0});
 }
 
+TEST(TransformTest, EulerAnglesReadAndWriteTheWorldAndLocalRotation) {
+    testing::TestWorld world;
+    GameObject& parent = world.Create("parent");
+    parent.transform().SetRotation(Yaw(90));
+    Transform& child = world.Create("child", &parent).transform();
+
+    child.SetLocalEulerAngles({0, 45, 0});
+    ExpectNear(child.localEulerAngles(), {0, 45, 0});
+    ExpectNear(child.eulerAngles(), {0, 135, 0});
+
+    child.SetEulerAngles({0, -30, 0});
+    ExpectNear(child.eulerAngles(), {0, 330, 0});
+    ExpectNear(child.localEulerAngles(), {0, 240, 0});
+    ExpectNear(child.forward(), {-0.5f, 0, 0.8660254f});
+
+    child.SetLocalEulerAngles({30, 0, 10});
+    ExpectNear(child.localEulerAngles(), {30, 0, 10});
+    ExpectNear(child.eulerAngles(), {30, 90, 10});
+}
+
 TEST(TransformTest, ReparentingKeepsOrDropsTheWorldPose) {
     testing::TestWorld world;
     GameObject& a = world.Create("a");
