@@ -91,15 +91,24 @@ std::shared_ptr<AsyncOperation> AssetCatalogue::LoadSceneAsync(const std::string
     return operation;
 }
 
-GameObject* AssetCatalogue::InstantiateByKey(const std::string& key, Transform* parent) {
+std::shared_ptr<const Prefab> AssetCatalogue::FindPrefab(const std::string& key) {
     auto asset = Load(key);
     if (!asset)
         return nullptr;
-    if (!asset->prefab) {
+    if (!asset->prefab)
         Log::Error("Asset is not a prefab: " + key);
-        return nullptr;
-    }
-    return &Instantiate(*asset->prefab, parent);
+    return asset->prefab;
+}
+
+GameObject* AssetCatalogue::InstantiateByKey(const std::string& key, Transform* parent) {
+    auto prefab = FindPrefab(key);
+    return prefab ? &Instantiate(*prefab, parent) : nullptr;
+}
+
+GameObject* AssetCatalogue::InstantiateByKey(const std::string& key, const Vector3& position,
+                                             const Quaternion& rotation, Transform* parent) {
+    auto prefab = FindPrefab(key);
+    return prefab ? &Instantiate(*prefab, position, rotation, parent) : nullptr;
 }
 
 }  // namespace engine

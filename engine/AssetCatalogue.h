@@ -50,8 +50,12 @@ public:
     // key or one that names no scene gives a failed operation and an error line.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& key, bool activateOnLoad,
                                                    int priority);
-    // Instantiates a registered prefab; null (and an error line) for an unknown key.
+    // Instantiates a registered prefab; null (and an error line) for an unknown key or a data
+    // asset.
     GameObject* InstantiateByKey(const std::string& key, Transform* parent = nullptr);
+    // The same at a world position and rotation.
+    GameObject* InstantiateByKey(const std::string& key, const Vector3& position,
+                                 const Quaternion& rotation, Transform* parent = nullptr);
 
 private:
     struct Entry {
@@ -60,6 +64,9 @@ private:
         std::shared_ptr<const nlohmann::json> data;
         std::optional<std::string> sceneName;
     };
+
+    // The prefab under a key; null (and an error line) for an unknown key or a data asset.
+    std::shared_ptr<const Prefab> FindPrefab(const std::string& key);
 
     Engine& engine_;
     std::map<std::string, Entry> entries_;

@@ -8,6 +8,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "engine/math/Quaternions.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine {
@@ -118,6 +119,18 @@ TEST(AssetCatalogueTest, LoadsDataAndPrefabsAndFailsCleanlyOnUnknownKeys) {
     EXPECT_EQ(thing->name(), "Thing(Clone)");
     EXPECT_TRUE(thing->CompareTag("Made"));
     EXPECT_EQ(catalogue.InstantiateByKey("Good"), nullptr);
+
+    GameObject& holder = world.Create("holder");
+    holder.transform().SetPosition({10, 0, 0});
+    const Quaternion turned = Quat::Euler(0, 90, 0);
+    GameObject* placed =
+        catalogue.InstantiateByKey("Thing", {1, 2, 3}, turned, &holder.transform());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->parent(), &holder);
+    EXPECT_EQ(placed->transform().position(), Vector3(1, 2, 3));
+    EXPECT_LT(Quat::Angle(placed->transform().rotation(), turned), 1e-3f);
+    EXPECT_EQ(catalogue.InstantiateByKey("Missing", {1, 2, 3}, turned), nullptr);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 4);
 }
 
 // Data files are read from the application's content folder; with none, from nowhere (not the
