@@ -50,6 +50,7 @@ void ParticleSystem::PlaySelf() {
     playing_ = true;
     time_ = 0;
     ++playCount_;
+    stopActionDue_ = true;
 }
 
 void ParticleSystem::StopSelf(bool clear) {
@@ -61,6 +62,15 @@ void ParticleSystem::StopSelf(bool clear) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    Advance(dt);
+    if (!stopActionDue_ || isAlive())
+        return;
+    stopActionDue_ = false;
+    if (stopAction == ParticleSystemStopAction::Destroy)
+        Destroy(&gameObject());
+}
+
+void ParticleSystem::Advance(float dt) {
     if (!playing_) {
         lingering_ = std::max(lingering_ - dt, 0.0f);
         return;
@@ -84,6 +94,7 @@ void ParticleSystem::OnEnableInternal() {
 
 void ParticleSystem::OnDisableInternal() {
     StopSelf(true);
+    stopActionDue_ = false;
     if (auto* simulation = Engine::Current().FindModule<ParticleSimulation>())
         simulation->Remove(*this);
 }

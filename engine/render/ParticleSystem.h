@@ -4,6 +4,12 @@
 
 namespace engine {
 
+// What a particle system does once it has stopped and its last particles have died.
+enum class ParticleSystemStopAction {
+    None,
+    Destroy,  // destroys its game object at the end of that frame (one-shot copies)
+};
+
 // A particle effect. Headless: it keeps the play state the game drives (playing, time, the
 // particles still alive) and counts its plays. Advanced by the ParticleSimulation with the scaled
 // frame time while it is enabled and active.
@@ -20,6 +26,9 @@ public:
     void SetStartLifetime(float seconds);
     // Plays whenever the system becomes enabled and active (on unless set).
     bool playOnAwake = true;
+    // Taken once per play, when the play has ended by itself or by Stop; disabling the system
+    // takes none.
+    ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 
     // Starts emitting from time 0 unless already playing; ignored while the object is inactive.
     // With children, every particle system below this object (active ones) plays too.
@@ -36,7 +45,8 @@ public:
     // Plays started (restarts included) since the system was made.
     int playCount() const { return playCount_; }
 
-    // Advances by dt seconds (the ParticleSimulation calls it).
+    // Advances by dt seconds and takes the stop action of a play that has ended (the
+    // ParticleSimulation calls it).
     void Simulate(float dt);
 
 protected:
@@ -48,6 +58,7 @@ private:
     void ForEach(bool withChildren, F&& f);
     void PlaySelf();
     void StopSelf(bool clear);
+    void Advance(float dt);
 
     float duration_ = 5;
     bool loop_ = true;
@@ -56,6 +67,7 @@ private:
     float time_ = 0;
     float lingering_ = 0;  // seconds the particles still live after a stop
     int playCount_ = 0;
+    bool stopActionDue_ = false;  // a play began whose end has not been acted on
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Prefab.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
 
@@ -75,6 +76,35 @@ TEST_F(ParticleSystemTest, ActivationPlaysAndDeactivationClears) {
     EXPECT_FALSE(child.isPlaying());
     rootObject.SetActive(false);
     EXPECT_FALSE(root.isAlive());
+}
+
+TEST_F(ParticleSystemTest, TheDestroyStopActionRemovesAOneShotCopyOnceItsParticlesDie) {
+    Prefab burst{"Burst", [](GameObject& root) {
+                     auto& system = root.AddComponent<ParticleSystem>();
+                     system.SetLoop(false);
+                     system.SetDuration(0.5f);
+                     system.SetStartLifetime(0.5f);
+                     system.stopAction = ParticleSystemStopAction::Destroy;
+                 }};
+    Ref<GameObject> copy(Instantiate(burst));
+    world.Frames(3);
+    EXPECT_TRUE(copy) << "particles still alive";
+    world.Frame();
+    EXPECT_FALSE(copy);
+
+    // A stop by hand ends the play too; disabling, or a play that loops on, does not.
+    root.stopAction = child.stopAction = ParticleSystemStopAction::Destroy;
+    Ref<GameObject> sparks(rootObject), glow(childObject);
+    child.Play();
+    childObject.SetActive(false);
+    childObject.SetActive(true);
+    root.Play(false);
+    world.Frames(30);
+    EXPECT_TRUE(glow);
+    EXPECT_TRUE(root.isPlaying());
+    root.Stop(false, true);
+    world.Frame();
+    EXPECT_FALSE(sparks);
 }
 
 TEST_F(ParticleSystemTest, DurationIsClamped) {
