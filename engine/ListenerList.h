@@ -46,7 +46,8 @@ private:
 // A fire calls the list as it stood when the fire began: a listener added during a fire is first
 // called by the next one, and a listener removed during a fire is still called by the running one.
 // A listener added with an owner object is skipped from the moment the owner starts being torn
-// down, even within a running fire, and is then dropped from the list.
+// down, even within a running fire, and is dropped from the list (callback and all) by the next
+// fire or change.
 template <class... Args>
 class ListenerList {
 public:
@@ -113,26 +114,19 @@ public:
         return false;
     }
 
+    // The list is not touched once the first callback runs, so a callback may destroy it.
     void Fire(Args... args) const {
         std::shared_ptr<const Entries> snapshot;
         {
             std::lock_guard lock(mutex_);
+            Rebuild([](const Entry&) { return false; }, nullptr);
             snapshot = entries_;
         }
         if (!snapshot)
             return;
-        bool ownerGone = false;
-        for (const auto& entry : *snapshot) {
-            if (entry->OwnerGone()) {
-                ownerGone = true;
-                continue;
-            }
-            entry->callback(args...);
-        }
-        if (ownerGone) {
-            std::lock_guard lock(mutex_);
-            Rebuild([](const Entry&) { return false; }, nullptr);
-        }
+        for (const auto& entry : *snapshot)
+            if (!entry->OwnerGone())
+                entry->callback(args...);
     }
 
 private:

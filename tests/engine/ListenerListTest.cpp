@@ -124,6 +124,22 @@ TEST(ListenerListTest, EntriesOfDestroyedOwnersAreSkippedAndReleased) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST(ListenerListTest, AListenerMayDestroyTheListItIsCalledFrom) {
+    testing::TestWorld world;
+    auto list = std::make_unique<ListenerList<>>();
+    GameObject& owner = world.Create("owner");
+    std::vector<std::string> calls;
+    list->Add([&] {
+        calls.push_back("first");
+        DestroyImmediate(&owner);
+        list.reset();
+    });
+    list->Add([&] { calls.push_back("owner gone"); }, &owner);
+    list->Add([&] { calls.push_back("last"); });
+    list->Fire();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+}
+
 TEST(ListenerListTest, ConcurrentAddRemoveAndFireAreSafe) {
     ListenerList<> list;
     std::atomic<int> calls{0};
