@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -18,6 +19,10 @@ namespace engine {
 
 // Identifies one added listener; pass it back to Remove.
 using ListenerToken = std::uint64_t;
+
+// A pointer to a member function, as a listener's method.
+template <class M>
+concept MemberFunctionPointer = std::is_member_function_pointer_v<M>;
 
 namespace detail {
 
@@ -57,15 +62,14 @@ public:
         return Insert(std::move(callback), owner, std::nullopt);
     }
     // A free function; Remove(function) removes every entry of it.
-    template <class F>
-    requires std::is_same_v<F, void (*)(Args...)> ListenerToken Add(F function,
-                                                                    const Object* owner = nullptr) {
+    template <std::same_as<void (*)(Args...)> F>
+    ListenerToken Add(F function, const Object* owner = nullptr) {
         return Insert(function, owner, detail::ListenerIdentity(nullptr, function));
     }
     // A method of a target; Remove(target, method) removes every entry of the pair. A target
     // that is an engine object owns the entry.
-    template <class C, class M>
-    requires std::is_member_function_pointer_v<M> ListenerToken Add(C* target, M method) {
+    template <class C, MemberFunctionPointer M>
+    ListenerToken Add(C* target, M method) {
         const Object* owner = nullptr;
         if constexpr (std::is_base_of_v<Object, C>)
             owner = target;
@@ -76,12 +80,12 @@ public:
     bool Remove(ListenerToken token) {
         return RemoveIf([token](const Entry& e) { return e.token == token; }) > 0;
     }
-    template <class F>
-    requires std::is_same_v<F, void (*)(Args...)> std::size_t Remove(F function) {
+    template <std::same_as<void (*)(Args...)> F>
+    std::size_t Remove(F function) {
         return RemoveIdentity(detail::ListenerIdentity(nullptr, function));
     }
-    template <class C, class M>
-    requires std::is_member_function_pointer_v<M> std::size_t Remove(C* target, M method) {
+    template <class C, MemberFunctionPointer M>
+    std::size_t Remove(C* target, M method) {
         return RemoveIdentity(detail::ListenerIdentity(target, method));
     }
     // Removes every entry the owner owns; returns how many.

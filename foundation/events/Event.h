@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <type_traits>
 
 #include "engine/ListenerList.h"
 #include "foundation/services/Service.h"
@@ -26,16 +25,16 @@ public:
     }
     // A method of an object as a listener; UnSubscribe with the same pair removes every
     // subscription of it. When the object is an engine object, its death also ends the listener.
-    template <class C, class M>
-    requires std::is_member_function_pointer_v<M> engine::ListenerToken Subscribe(C* target,
-                                                                                  M method) {
+    template <class C, engine::MemberFunctionPointer M>
+    engine::ListenerToken Subscribe(C* target, M method) {
         return event_.Add(target, method);
     }
 
     void UnSubscribe(engine::ListenerToken token) { event_.Remove(token); }
-    template <class C, class M>
-    requires std::is_member_function_pointer_v<M>
-    void UnSubscribe(C* target, M method) { event_.Remove(target, method); }
+    template <class C, engine::MemberFunctionPointer M>
+    void UnSubscribe(C* target, M method) {
+        event_.Remove(target, method);
+    }
     // Removes every listener the object owns.
     void UnSubscribeOwner(const engine::Object& owner) { event_.RemoveOwner(owner); }
 
