@@ -6,6 +6,7 @@
 
 namespace Glimmets::PvP {
 
+class BreakableTreasureCase;
 class IDamageable;
 class PvPCharacterStateMachine;
 
@@ -24,11 +25,22 @@ struct DamageData {
     PvP::SkillType SkillType = PvP::SkillType::Basic;
 };
 
+// A treasure case has broken; the killer is the dealer of the breaking hit (null without one).
+struct TreasureCaseBreakInfo {
+    engine::Ref<PvPCharacterStateMachine> KillerGlimmet;
+    engine::Ref<BreakableTreasureCase> TreasureCase;
+};
+
 // Fired on the main thread when a character dies.
 class GlimmetDeadEvent : public Event<GlimmetDeathInfo, GlimmetDeadEvent> {};
 // Fired by the revive flow with the revived character.
 class GlimmetReviveEvent : public Event<PvPCharacterStateMachine*, GlimmetReviveEvent> {};
 // Fired for every skill hit on a character.
 class DamageDoneEvent : public Event<DamageData, DamageDoneEvent> {};
+// Fired by a treasure case when it breaks.
+class TreasureCaseBreakEvent : public Event<TreasureCaseBreakInfo, TreasureCaseBreakEvent> {};
+// Fired by the TreasureHunt rules with the new treasure carrier (never with none).
+class TreasureCarrierCharacterChangeEvent
+    : public Event<PvPCharacterStateMachine*, TreasureCarrierCharacterChangeEvent> {};
 
 }  // namespace Glimmets::PvP

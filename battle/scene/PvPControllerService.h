@@ -8,6 +8,7 @@
 
 namespace Glimmets::PvP {
 
+class IBattleMap;
 class ICollectableGenerator;
 class IDeathZone;
 class PvPCameraController;
@@ -25,6 +26,8 @@ public:
     engine::Ref<PvpSocketController> SocketController;
     engine::Ref<ICollectableGenerator> CollectableGenerator;
     engine::Ref<IDeathZone> DeathZoneController;
+    // The current map's spawn points and death-zone shrink, as the mode rules use them.
+    engine::Ref<IBattleMap> CurrentMap;
     std::shared_ptr<Data::BattleLog> BattleLog = std::make_shared<Data::BattleLog>();
 
     // Editor flags: the tutorial scene's service; swapped ally and enemy effects; no cooldowns.
