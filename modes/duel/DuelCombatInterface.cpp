@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "battle/characters/PvPCharacterStateMachine.h"
-#include "battle/characters/PvPGlimmetController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "modes/framework/CreatureSprites.h"
 
 namespace Glimmets::PvP::UI {
 namespace {
@@ -19,19 +19,13 @@ std::string DateTimeText(std::chrono::system_clock::time_point time) {
     return text;
 }
 
-std::string ProfileSprite(const PvPCharacterStateMachine& character) {
-    return character.GlimmetController
-               ? character.GlimmetController->PersistentData.UIData.ProfileSprite
-               : std::string();
-}
-
 }  // namespace
 
 void DuelCombatInterface::DuelGlimmetInterfaceElement::SetPlayer(
     PvPCharacterStateMachine& character) {
     AppendedCharacter = &character;
     if (ProfileImage)
-        ProfileImage->SetSprite(ProfileSprite(character));
+        ProfileImage->SetSprite(CreatureSprites::Profile(character));
 }
 
 void DuelCombatInterface::DuelGlimmetInterfaceElement::OnKill(const std::function<void()>& win) {
