@@ -20,7 +20,6 @@ void CharacterElement::Init(PvPCharacterStateMachine& character,
     onScreen.Init();
     IndicatorOffScreen = &offScreen;
     IndicatorOnScreen = &onScreen;
-    ShowIndicator(false);
 }
 
 void CharacterElement::ShowIndicator(bool flag) {

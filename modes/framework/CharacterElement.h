@@ -26,8 +26,8 @@ struct IndicatorSettings {
 };
 
 // A mode HUD's record of one character: the character and the on-screen marker and off-screen
-// edge arrow attached to it (both hidden until the mode shows them). The indicators are
-// components of the character's object and go with it.
+// edge arrow attached to it (hidden by CharacterElements until the mode shows them). The indicators
+// are components of the character's object and go with it.
 class CharacterElement {
 public:
     engine::Ref<PvPCharacterStateMachine> AppendedCharacter;
@@ -44,24 +44,20 @@ template <class TElement>
 class CharacterElements {
 public:
     // InitInterfaceElements: one element per character, initialised with the indicators.
-    template <class TCharacters, class... Args>
+    template <class TCharacters>
     void Build(const TCharacters& characters, const PvPCharacterStateMachine* player,
-               const IndicatorSettings& settings, Args&... args) {
+               const IndicatorSettings& settings) {
         for (const auto& character : characters) {
             if (!character)
                 continue;
             auto element = std::make_unique<TElement>();
-            element->Init(*character, settings, args...);
+            element->Init(*character, settings);
+            element->ShowIndicator(false);  // the mode's own form: effects go with the marks
             if (character.Get() == player)
                 player_ = std::move(element);
             else
                 enemies_.push_back(std::move(element));
         }
-    }
-    // Adds an element for a character that joined later.
-    TElement& Add(std::unique_ptr<TElement> element) {
-        enemies_.push_back(std::move(element));
-        return *enemies_.back();
     }
 
     TElement* Player() const { return player_.get(); }
