@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/events/BattleEvents.h"
-#include "engine/Behaviour.h"
+#include "battle/interfaces/KillInfoPanelController.h"
 #include "engine/Ref.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Image.h"
@@ -16,7 +16,7 @@ namespace Glimmets {
 // one death at a time, for one play of its clip each, first in first out. A death is copied
 // (portraits and user names) when it is added, so the feed never holds a character. Names show
 // as plain text. Main thread only; the clip's end event belongs to the showing that started it.
-class KillInfoPanelController : public engine::Behaviour {
+class KillInfoPanelController : public PvP::KillInfoPanelController {
 public:
     // One queued death as the banner shows it.
     struct KillInfo {
@@ -33,7 +33,7 @@ public:
     std::string _killUIAnimationClip;  // the banner's show-and-hide clip
     engine::Ref<engine::AnimationPlayer> _animation;
 
-    void AddKillInfo(const PvP::GlimmetDeathInfo& info);
+    void AddKillInfo(const PvP::GlimmetDeathInfo& info) override;
 
     bool IsAnimationRunning() const { return _isAnimationRunning; }
     const std::deque<KillInfo>& Queue() const { return _killInfoList; }
