@@ -5,6 +5,7 @@
 
 #include "battle/interfaces/PvPUIController.h"
 #include "content/battle/BattleHudData.h"
+#include "content/battle/HudBuilders.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -27,53 +28,11 @@ namespace Glimmets::Content {
 namespace {
 
 using engine::GameObject;
+using namespace HudBuilders;
 
 constexpr const char* kHudData = "BattleHudData";
 constexpr const char* kKillFeedData = "KillInfoPanelData";
 constexpr const char* kKillClip = "KillInfo";
-
-engine::Vector2 Vec(const std::vector<float>& xy) {
-    return xy.size() >= 2 ? engine::Vector2(xy[0], xy[1]) : engine::Vector2(0.0f);
-}
-
-engine::Color Colour(const std::string& html, const engine::Color& otherwise) {
-    return engine::Color::ParseHtml(html).value_or(otherwise);
-}
-
-GameObject& Place(GameObject& parent, const char* name, const HudRectData& data) {
-    GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetSizeDelta(Vec(data.Size));
-    rect.SetAnchoredPosition(Vec(data.Position));
-    return object;
-}
-
-// A child covering its parent.
-GameObject& Stretched(GameObject& parent, const char* name) {
-    GameObject& object = GameObject::Create(name, &parent);
-    auto& rect = engine::RectTransform::Of(object);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    return object;
-}
-
-// An image that shows but takes no touches.
-engine::Image& Picture(GameObject& parent, const char* name, engine::Vector2 size) {
-    GameObject& object = GameObject::Create(name, &parent);
-    engine::RectTransform::Of(object).SetSizeDelta(size);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-engine::TextLabel& Label(GameObject& parent, const char* name, engine::Vector2 size) {
-    GameObject& object = GameObject::Create(name, &parent);
-    engine::RectTransform::Of(object).SetSizeDelta(size);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetRaycastTarget(false);
-    return label;
-}
 
 // A stick: its touch area (a clear image), the ring and the knob, with its input settings.
 template <class Stick>

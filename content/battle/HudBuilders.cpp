@@ -1,0 +1,48 @@
+#include "content/battle/HudBuilders.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace Glimmets::Content::HudBuilders {
+
+engine::Vector2 Vec(const std::vector<float>& xy) {
+    return xy.size() >= 2 ? engine::Vector2(xy[0], xy[1]) : engine::Vector2(0.0f);
+}
+
+engine::Color Colour(const std::string& html, const engine::Color& otherwise) {
+    return engine::Color::ParseHtml(html).value_or(otherwise);
+}
+
+engine::GameObject& Place(engine::GameObject& parent, const char* name, const HudRectData& data) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetSizeDelta(Vec(data.Size));
+    rect.SetAnchoredPosition(Vec(data.Position));
+    return object;
+}
+
+engine::GameObject& Stretched(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    return object;
+}
+
+engine::Image& Picture(engine::GameObject& parent, const char* name, engine::Vector2 size) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Of(object).SetSizeDelta(size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::TextLabel& Label(engine::GameObject& parent, const char* name, engine::Vector2 size) {
+    engine::GameObject& object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Of(object).SetSizeDelta(size);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace Glimmets::Content::HudBuilders
