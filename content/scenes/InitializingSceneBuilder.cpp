@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/battle/BattleHudPrefabs.h"
+#include "content/modes/ModeHudPrefabs.h"
 #include "content/online/ConfigServicesContent.h"
 #include "content/online/OnlineServicesContent.h"
 #include "content/online/TransportContent.h"
@@ -158,6 +159,7 @@ void BuildInitializingScene(engine::Scene& scene) {
     StartupContent content = ReadStartupContent(catalogue);
     RegisterPopupTemplates(catalogue);
     RegisterBattleHudPrefabs(catalogue);
+    RegisterModeHudPrefabs(catalogue);
 
     scene.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
     AddEvents(scene);
