@@ -100,5 +100,14 @@ TEST_F(ContagionTest, TheRoundTimerStopsAtZero) {
     EXPECT_EQ(hud->_roundCountDown->text(), "0");
 }
 
+TEST_F(ContagionTest, TheRoundTimerIgnoresTheDevicesWallClock) {
+    w.Step(3.7);
+    auto& clock = w.battle.world.clock();
+    clock.SetUtc(clock.UtcNow() + std::chrono::hours(1));
+    clock.SetLocalOffset(std::chrono::minutes(-90));
+    w.Step(0.5);
+    EXPECT_EQ(hud->_roundCountDown->text(), "5");
+}
+
 }  // namespace
 }  // namespace Glimmets::PvP::testing
