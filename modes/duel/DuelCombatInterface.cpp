@@ -108,18 +108,14 @@ void DuelCombatInterface::EndBattle(int result) {
 }
 
 void DuelCombatInterface::OnReconnection(const RoomInfoCommand& reply) {
-    if (!reply.info)
-        return;
-    for (const auto& entry : *reply.info) {
-        if (!entry.score || !entry.score->user)
-            continue;
-        int id = entry.score->user->id;
-        int kills = entry.score->kc;
+    ForEachScore(reply, [this](const BattleScore& score) {
+        int id = score.user->id;
         for (auto* element : {&_playerInterfaceElement, &_enemyInterfaceElement})
             if (element->AppendedCharacter && element->AppendedCharacter->Id == id)
-                element->OnKillReconnection(kills);
-        engine::Log::Error("id= " + std::to_string(id) + "- Kill Count= " + std::to_string(kills));
-    }
+                element->OnKillReconnection(score.kc);
+        engine::Log::Error("id= " + std::to_string(id) +
+                           "- Kill Count= " + std::to_string(score.kc));
+    });
 }
 
 }  // namespace Glimmets::PvP::UI

@@ -13,6 +13,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "modes/framework/ModeTransport.h"
 #include "online/protocol/Json.h"
+#include "online/protocol/SocketCommands.h"
 
 namespace Glimmets::PvP {
 class PvPControllerService;
@@ -88,6 +89,16 @@ protected:
     void SkipMessage(const std::string& code) { codes_[code] = {}; }
     // Subscribes OnMessageReceived to the battle-server messages.
     void ListenToMessages(Until until);
+
+    // Every score of a reconnect reply that names its user, in reply order.
+    template <class F>
+    static void ForEachScore(const RoomInfoCommand& reply, F&& fn) {
+        if (!reply.info)
+            return;
+        for (const auto& entry : *reply.info)
+            if (entry.score && entry.score->user)
+                fn(*entry.score);
+    }
 
     PvPCharacterStateMachine* Player() const { return player_.Get(); }
     // The roster as it was at Init, in roster order (entries read as null once gone).

@@ -222,15 +222,12 @@ void TeamCombatInterface::Freeze(bool frozen) const {
 
 void TeamCombatInterface::OnReconnection(const RoomInfoCommand& reply) {
     NewRoundCommand wins;
-    if (reply.info)
-        for (const auto& entry : *reply.info) {
-            if (!entry.score || !entry.score->user)
-                continue;
-            if (entry.score->user->team == 1)
-                wins.team1 = entry.score->stars;
-            else if (entry.score->user->team == 2)
-                wins.team2 = entry.score->stars;
-        }
+    ForEachScore(reply, [&wins](const BattleScore& score) {
+        if (score.user->team == 1)
+            wins.team1 = score.stars;
+        else if (score.user->team == 2)
+            wins.team2 = score.stars;
+    });
     engine::Log::Info("Team1: " + std::to_string(wins.team1) + " -- " + std::to_string(wins.team2) +
                       " :Team2");
     if (_currentScoreboardImageIndex < wins.team1 + wins.team2)

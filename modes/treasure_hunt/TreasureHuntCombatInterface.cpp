@@ -186,11 +186,10 @@ void TreasureHuntCombatInterface::OnReconnection(const RoomInfoCommand& reply) {
     if (!reply.targets.empty())
         if (auto* carrier = elements_.FindById(reply.targets[0].cu))
             SetCarrierCharacter(carrier, true);
-    if (reply.info)
-        for (const auto& entry : *reply.info)
-            if (entry.score && entry.score->user)
-                if (auto* element = elements_.FindById(entry.score->user->id))
-                    element->StarCount = entry.score->bounty;
+    ForEachScore(reply, [this](const BattleScore& score) {
+        if (auto* element = elements_.FindById(score.user->id))
+            element->StarCount = score.bounty;
+    });
     UpdateScoreBoard();
 }
 

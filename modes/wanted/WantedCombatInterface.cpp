@@ -168,11 +168,10 @@ void WantedCombatInterface::OnReconnection(const RoomInfoCommand& reply) {
         const auto* start = StartMessage();
         SetNewTargets(start ? start->roundTime : 0, reply.targets);
     }
-    if (reply.info)
-        for (const auto& entry : *reply.info)
-            if (entry.score && entry.score->user)
-                if (auto* element = elements_.FindById(entry.score->user->id))
-                    element->StarCount = entry.score->stars;
+    ForEachScore(reply, [this](const BattleScore& score) {
+        if (auto* element = elements_.FindById(score.user->id))
+            element->StarCount = score.stars;
+    });
     UpdateScoreBoard();
 }
 
