@@ -198,5 +198,18 @@ TEST_F(TreasureHuntTest, ReconnectionMovesTheTreasureToTheServersCarrierAndTakes
     EXPECT_EQ(Stars(c), 6);
 }
 
+TEST_F(TreasureHuntTest, SkillDeactivateShowsEverySkillJoysticksSkillUnavailable) {
+    std::vector<FakeSkill*> skills;
+    for (auto* joystick : w.battle.skillJoysticks) {
+        skills.push_back(&w.Widget<FakeSkill>("skill"));
+        joystick->Skill = skills.back();
+    }
+    Start();
+    hud->SkillDeactivate(true);
+    EXPECT_FALSE(skills[0]->available || skills[1]->available);
+    hud->SkillDeactivate(false);
+    EXPECT_TRUE(skills[0]->available && skills[1]->available);
+}
+
 }  // namespace
 }  // namespace Glimmets::PvP::testing
