@@ -15,9 +15,6 @@ public:
     int volume = 0;
 
     void Start() override;
-
-    // Mixer level of a group that is off.
-    static constexpr float kOffVolume = -80.0f;
 };
 
 }  // namespace Glimmets

@@ -23,4 +23,14 @@ bool StringExtensions::IsNullOrWhiteSpace(std::string_view text) {
     return true;
 }
 
+std::size_t StringExtensions::Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)  // the first byte of each code point
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
 }  // namespace Glimmets

@@ -18,8 +18,12 @@ namespace Glimmets {
 struct PvpPersistentSceneData {
     // The joined room, posted as the battle result's "bi".
     static inline int RoomId = 0;
-    // Written by every profile reply and by the lobby's mode selection; none until then.
+    // Written by the lobby's mode selection and by every profile reply (unless a mode the lobby
+    // applied is pending); none until then.
     static inline std::optional<GameMode> SelectedMode;
+    // The lobby applied SelectedMode and no battle has started with it yet: profile replies
+    // keep it (they carry the mode last played, not the one applied).
+    static inline bool AppliedModePending = false;
     // The map of the running battle (the last one created).
     static inline engine::Ref<PvP::MapBase> CurrentMap;
     static inline std::string SelectedGlimmetAssetCode;

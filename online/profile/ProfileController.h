@@ -9,13 +9,16 @@
 
 namespace Glimmets::Profile {
 
-// A widget that shows the player's name and profile picture; the profile service keeps the
-// active one up to date.
+// A widget that shows the player's name and profile picture; the one enabled last is the
+// profile service's active widget, kept up to date.
 class ProfileController : public engine::Behaviour {
 public:
     engine::Ref<engine::TextLabel> _username;
     engine::Ref<engine::Image> _profilePicture;
 
+    // Becomes the active widget and shows the stored name and picture.
+    void OnEnable() override { SetAsActive(); }
+    void SetAsActive();
     // Shows the name as plain text and the picture by sprite name.
     virtual void UpdateProfile(const std::string& username, const std::string& picture);
 };

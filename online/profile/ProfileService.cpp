@@ -11,6 +11,16 @@ void ProfileService::Begin(const std::string& username) {
     UpdateActiveProfile();
 }
 
+void ProfileService::SetName(const std::string& name) {
+    Username = name;
+    UpdateActiveProfile();
+}
+
+void ProfileService::SetProfilePicture(const std::string& picture) {
+    ProfilePicture = picture;
+    UpdateActiveProfile();
+}
+
 void ProfileService::SetActiveProfile(ProfileController* widget) {
     ActiveProfile = widget;
     UpdateActiveProfile();
@@ -19,6 +29,11 @@ void ProfileService::SetActiveProfile(ProfileController* widget) {
 void ProfileService::UpdateActiveProfile() {
     if (ActiveProfile)
         ActiveProfile->UpdateProfile(Username, ProfilePicture);
+}
+
+void ProfileService::UpdateActiveProfileInfoGUI() {
+    if (ActiveProfileInfoGUI)
+        ActiveProfileInfoGUI->UpdateData();
 }
 
 }  // namespace Glimmets::Profile

@@ -166,6 +166,8 @@ void SocketConnectionService::OnBattleStartReceivedEvent(std::string reply) {
         return;
     }
     matchmakingAttempt_ = 0;
+    // The backend now counts the applied mode as the last played one.
+    PvpPersistentSceneData::AppliedModePending = false;
     {
         std::lock_guard lock(mutex_);
         socketRoomInfo_ = *room;

@@ -109,7 +109,13 @@ void UserDataService::StoreProfile(ProfileData data) {
 }
 
 void UserDataService::SelectLastPlayedMode() {
-    const auto& user = userData.profileData->user;
+    auto& user = userData.profileData->user;
+    const auto& applied = PvpPersistentSceneData::SelectedMode;
+    if (PvpPersistentSceneData::AppliedModePending && applied) {
+        if (user)
+            user->lastPlayedGameMode = static_cast<int>(applied->GameModeType);
+        return;
+    }
     int lastPlayed = user ? user->lastPlayedGameMode : 0;
     auto* locator = serviceLocator();
     auto* modes = locator ? locator->Get<PvP::Data::GlimmetDataService>() : nullptr;
