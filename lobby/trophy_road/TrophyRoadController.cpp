@@ -1,0 +1,85 @@
+#include "lobby/trophy_road/TrophyRoadController.h"
+
+#include "foundation/events/FoundationEvents.h"
+#include "foundation/services/FindService.h"
+#include "lobby/modes/ModeSelectionController.h"
+#include "lobby/roster/GlimmetSelection.h"
+#include "lobby/scene/BackgroundController.h"
+#include "lobby/scene/CameraController.h"
+#include "lobby/scene/MainMenuCanvasController.h"
+#include "lobby/scene/PvPBaseSceneControllerService.h"
+#include "lobby/scene/PvpBaseSceneUiController.h"
+#include "online/user/UserDataService.h"
+
+namespace Glimmets::PvPBase::TrophyRoad {
+
+void TrophyRoadController::Init() {
+    _baseSceneControllerService = FindService<PvPBaseSceneControllerService>();
+    _userDataService = FindService<UserDataService>();
+    _profileDataRequiredEvent = FindService<UserProfileDataRequiredEvent>();
+    _profileDataFetchEvent = FindService<UserProfileDataFetchEvent>();
+    if (_profileDataFetchEvent)
+        _fetchToken = _profileDataFetchEvent->Subscribe(
+            [this](bool fetched) { UserProfileDataFetchComplete(fetched); }, this);
+    FetchUserData();
+    if (_trophyRoadButton)
+        _trophyRoadButton->onClick.AddListener([this] { EnableTrophyRoad(true); }, this);
+    for (const auto& button : {_backButton, _homeButton})
+        if (button)
+            button->onClick.AddListener([this] { GoToMainMenu(); }, this);
+}
+
+void TrophyRoadController::FetchUserData() {
+    if (!_userDataService || !_profileDataRequiredEvent)
+        return;
+    const auto& info = _userDataService->userData.userInfoData;
+    _profileDataRequiredEvent->Fire(info && info->user ? info->user->hashId : std::string());
+}
+
+void TrophyRoadController::UserProfileDataFetchComplete(bool /*fetched*/) {
+    auto& service = *_baseSceneControllerService;
+    service.ModeSelectionController->OnProfileDataReloaded();
+    service.GlimmetSelection->OnProfileDataReloaded();
+}
+
+void TrophyRoadController::EnableTrophyRoad(bool /*centerMedal*/) {
+    auto& service = *_baseSceneControllerService;
+    if (_trophyRoadParent)
+        _trophyRoadParent->SetActive(true);
+    service.CameraController->SetCamera(CameraType::TrophyRoad);
+    service.MainMenuCanvasController->Disable();
+    service.GlimmetSelection->DisableSelectedGlimmet();
+    service.UIController->DisableBackground();
+    if (_scrollView3D)
+        _scrollView3D->Activate();
+    service.Analytics->OnTrophyRoadEnter();
+    service.BackgroundController->SetBackground(BackgroundType::PatternedBackground);
+}
+
+void TrophyRoadController::GoToMainMenu() {
+    auto& service = *_baseSceneControllerService;
+    service.BackgroundController->SetBackground(BackgroundType::RoomBackground);
+    service.CameraController->SetCamera(CameraType::MainMenu);
+    service.GlimmetSelection->EnableSelectedGlimmet();
+    DisableTrophyRoad();
+    service.MainMenuCanvasController->Enable();
+    service.Analytics->OnTrophyRoadLeft();
+}
+
+void TrophyRoadController::DisableTrophyRoad() {
+    if (_trophyRoadParent)
+        _trophyRoadParent->SetActive(false);
+    _baseSceneControllerService->UIController->EnableBackground();
+    if (_scrollView3D)
+        _scrollView3D->Dispose();
+}
+
+void TrophyRoadController::OnDestroy() {
+    for (const auto& button : {_trophyRoadButton, _backButton, _homeButton})
+        if (button)
+            button->onClick.RemoveAllListeners();
+    if (_profileDataFetchEvent)
+        _profileDataFetchEvent->UnSubscribe(_fetchToken);
+}
+
+}  // namespace Glimmets::PvPBase::TrophyRoad

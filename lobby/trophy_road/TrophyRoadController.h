@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/ListenerList.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "lobby/scroll/ScrollView3D.h"
+
+namespace Glimmets {
+class PvPBaseSceneControllerService;
+class UserDataService;
+class UserProfileDataFetchEvent;
+class UserProfileDataRequiredEvent;
+}  // namespace Glimmets
+
+namespace Glimmets::PvPBase::TrophyRoad {
+
+// The trophy road screen's way in and out of the lobby, and the lobby's profile refresh: each
+// entry asks for one, and every profile fetch redraws the mode cards and the roster.
+class TrophyRoadController : public engine::Behaviour {
+public:
+    engine::Ref<Omber::Common::UI::ScrollView3D> _scrollView3D;
+    // Holds the road's items and interface; active only while the screen is open.
+    engine::Ref<engine::GameObject> _trophyRoadParent;
+    engine::Ref<engine::Button> _backButton;
+    engine::Ref<engine::Button> _homeButton;
+    // The main menu's button that opens the road.
+    engine::Ref<engine::Button> _trophyRoadButton;
+
+    // From the lobby's start, after the roster and before the quests.
+    void Init();
+    void EnableTrophyRoad(bool centerMedal);
+    void DisableTrophyRoad();
+    void GoToMainMenu();
+    // Asks for a profile refresh of the signed-in user.
+    void FetchUserData();
+
+    void OnDestroy() override;
+
+private:
+    void UserProfileDataFetchComplete(bool fetched);
+
+    engine::Ref<PvPBaseSceneControllerService> _baseSceneControllerService;
+    engine::Ref<UserDataService> _userDataService;
+    engine::Ref<UserProfileDataRequiredEvent> _profileDataRequiredEvent;
+    engine::Ref<UserProfileDataFetchEvent> _profileDataFetchEvent;
+    engine::ListenerToken _fetchToken = 0;
+};
+
+}  // namespace Glimmets::PvPBase::TrophyRoad
