@@ -3,9 +3,11 @@
 # against it for RUN_SECONDS (default 20) of real time. Everything lives in the run-data folder
 # DATA_DIR (default one inside the build): the client's preferences, device id and stored
 # session, its log glimmets.log, the devserver's database in devserver/ and its log
-# devserver.log, so a second run signs in to the account the first one made.
+# devserver.log, so a second run signs in to the account the first one made. Arguments after the
+# build folder go to the client.
 set -euo pipefail
 build=${1:-build/default}
+shift $(($# > 0 ? 1 : 0))
 data=${DATA_DIR:-$build/run-data}
 mkdir -p "$data"
 server_log=$data/devserver.log
@@ -32,4 +34,4 @@ udp=$(sed -E 's/.*udp=([0-9]+).*/\1/' <<<"$line")
 echo "glimmets-devserver: $line"
 
 "$build/app/glimmets" --headless --run-seconds "${RUN_SECONDS:-20}" --data-dir "$data" \
-  --log-file "$data/glimmets.log" --backend-url "http://127.0.0.1:$http" --udp-port "$udp"
+  --log-file "$data/glimmets.log" --backend-url "http://127.0.0.1:$http" --udp-port "$udp" "$@"

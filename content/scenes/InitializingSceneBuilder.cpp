@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/audio/MainMixer.h"
 #include "content/battle/BattleHudPrefabs.h"
 #include "content/modes/ModeHudPrefabs.h"
 #include "content/online/ConfigServicesContent.h"
@@ -14,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/audio/AudioMixer.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -58,16 +58,6 @@ StartupContent ReadStartupContent(engine::AssetCatalogue& catalogue) {
         engine::Log::Error(std::string("StartupContent.json has a wrong value: ") + e.what());
     }
     return content;
-}
-
-std::shared_ptr<engine::AudioMixer> MakeMixer() {
-    auto mixer = std::make_shared<engine::AudioMixer>("MainMixer");
-    for (const char* group : {"FX", "MenuScenes", "UI", "Planet Background", "Interactive Objects",
-                              "Glimmets & NPC", "Music"}) {
-        mixer->AddGroup(group);
-        mixer->ExposeParameter(group, 0);
-    }
-    return mixer;
 }
 
 GameObject& UiChild(GameObject& parent, const char* name) {
@@ -171,7 +161,7 @@ void BuildInitializingScene(engine::Scene& scene) {
     GameObject& startup = scene.CreateGameObject("InitializingScene");
     startup.AddComponent<InitializingScene>().Camera = startupCamera;
     auto& settings = startup.AddComponent<InitialSettingUpdater>();
-    settings.mixer = MakeMixer();
+    settings.mixer = MainMixer();
     settings.volume = content.mixerOnVolume;
 
     scene.CreateGameObject("AssetLoaderService").AddComponent<AssetLoaderService>();

@@ -1,11 +1,14 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/lobby/BaseSceneBuilder.h"
 #include "content/scenes/InitializingSceneBuilder.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "foundation/scenes/SceneTypes.h"
 
 namespace Glimmets::Content {
+
+using engine::SceneBuilder;
 
 void RegisterScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
@@ -15,8 +18,9 @@ void RegisterScenes(engine::Engine& engine) {
         auto sceneType = static_cast<SceneTypes>(type);
         if (sceneType == SceneTypes::InitializingScene)
             continue;
-        // The game's other scenes are not built yet: each loads as an empty scene.
-        scenes.Register(SceneName(sceneType), buildIndex++, nullptr);
+        // The lobby has its builder; the other scenes are not built yet and load empty.
+        SceneBuilder builder = sceneType == SceneTypes::PvP_Base ? BuildBaseScene : nullptr;
+        scenes.Register(SceneName(sceneType), buildIndex++, builder);
     }
 }
 
