@@ -127,7 +127,7 @@ void BuildBaseScene(engine::Scene& scene) {
     selection._backgroundTransform = room;
     BuildRow(scene, content.scrollView, selection);
     auto& rotate = selection.gameObject().AddComponent<GlimmetRotateController>();
-    rotate._layerMask = 1 << engine::LayerMask::NameToLayer("Model");
+    rotate._layerMask = engine::LayerMask::GetMask({"Model"});
     rotate._rotationSpeed = content.rotationSpeed;
     rotate._rotationResetInterval = content.rotationResetInterval;
     service.GlimmetSelection = selection;

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "lobby/roster/BaseSceneGlimmet.h"
 #include "lobby/roster/BaseSceneGlimmetUpgradeController.h"
 
@@ -63,7 +64,8 @@ void AddUpgradeMarker(GameObject& root, BaseSceneGlimmet& model) {
 void BuildModel(GameObject& root, const GlimmetTemplate& glimmet, const LobbyModelContent& content,
                 const std::shared_ptr<engine::Material>& defaultMat,
                 const std::shared_ptr<engine::Material>& lockedMat) {
-    root.SetLayer(engine::LayerMask::NameToLayer("Model"));
+    if (int layer = engine::LayerMask::NameToLayer("Model"); layer >= 0)
+        root.SetLayer(layer);
     auto& collider = root.AddComponent<engine::SphereCollider>();
     collider.SetRadius(content.colliderRadius);
     collider.SetCenter({0.0f, content.colliderRadius, 0.0f});
@@ -107,9 +109,23 @@ void BuildModel(GameObject& root, const GlimmetTemplate& glimmet, const LobbyMod
     AddUpgradeMarker(root, model);
 }
 
+// The pictures the lobby's screens show of a creature and its skills.
+void RegisterSprites(const PvPGlimmetPersistentData& data) {
+    auto& sprites = engine::SpriteRegistry::current();
+    for (const std::string* sprite :
+         {&data.UIData.SelectionSprite, &data.UIData.ProfileSprite, &data.UIData.DeadProfileSprite})
+        if (!sprite->empty())
+            sprites.Register(*sprite);
+    for (const PvPGlimmetSkillData& skill : data.SkillData)
+        for (const std::string* sprite : {&skill.SkillSprite, &skill.DisabledSkillSprite})
+            if (!sprite->empty())
+                sprites.Register(*sprite);
+}
+
 void Register(engine::AssetCatalogue& catalogue, const GlimmetTemplate& glimmet,
               const LobbyModelContent& content,
               const std::shared_ptr<engine::Material>& lockedMat) {
+    RegisterSprites(glimmet.PersistentData);
     auto& audio = engine::Engine::Current().Module<engine::AudioSystem>();
     for (const char* skill : {"_Skill1", "_Skill2", "_Skill3"})
         audio.AddClip({glimmet.PersistentData.AssetCode + skill, content.skillSoundSeconds});

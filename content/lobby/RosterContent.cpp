@@ -66,11 +66,13 @@ void BuildRoster(LobbyBuild& build) {
     info._levelText = ui.Label(info.gameObject(), "GlimmetLevel");
     build.glimmetSelection._selectionGlimmetInfoPanel = info;
 
-    roster._miniDescriptionControllers = ui.Hints(canvas, build.content.hints.roster);
+    // The swipe hint comes first: it explains the row itself.
     if (const auto& swipe = build.content.hints.rosterSwipe) {
         roster._swipeDescriptionController = ui.Hint(canvas, *swipe);
         roster._miniDescriptionControllers.push_back(roster._swipeDescriptionController);
     }
+    for (const auto& bubble : ui.Hints(canvas, build.content.hints.roster))
+        roster._miniDescriptionControllers.push_back(bubble);
     build.glimmetSelection.RosterCanvas = roster;
 }
 

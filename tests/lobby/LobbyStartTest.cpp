@@ -135,6 +135,10 @@ TEST(LobbyStartTest, EachScreenSwitchesCanvasesCameraBackdropAndModelsOnOpenAndC
         ExpectView(lobby, transition.closed, std::string(transition.name) + " closed");
         if (transition.opened.screen != std::string("DetailsCanvas"))
             EXPECT_FALSE(Active(lobby, transition.opened.screen)) << transition.name;
+        EXPECT_EQ(lobby.world.log().Count(engine::LogLevel::Warning) +
+                      lobby.world.log().Count(engine::LogLevel::Error),
+                  0)
+            << transition.name;
     }
 }
 

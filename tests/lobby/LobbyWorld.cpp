@@ -68,7 +68,12 @@ json LobbyWorld::Creature(int id, const std::string& assetCode, int level) {
                                         100 * (level + 1), 20 * (level + 1))}};
 }
 
-LobbyWorld::LobbyWorld() : world(1.0f / 60.0f, false) {
+LobbyWorld::LobbyWorld(const std::filesystem::path& prefsFile) : world(1.0f / 60.0f, false) {
+    if (!prefsFile.empty()) {
+        filePrefs.emplace(prefsFile);
+        filePrefs->Load();
+        engine::PlayerPrefs::Use(&*filePrefs);
+    }
     OnlineSettings::Set(OnlineSettings{});
     PvpPersistentSceneData::SelectedMode.reset();
     PvpPersistentSceneData::AppliedModePending = false;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Preferences.h"
 #include "engine/math/MathTypes.h"
 #include "engine/testing/TestWorld.h"
 #include "foundation/scenes/SceneTypes.h"
@@ -23,7 +26,8 @@ namespace Glimmets::testing {
 // Start runs the start-up scene until the lobby has begun and its entry refresh is answered.
 class LobbyWorld {
 public:
-    LobbyWorld();
+    // With a file, the preferences are read from it and saved to it, as across app starts.
+    explicit LobbyWorld(const std::filesystem::path& prefsFile = {});
     ~LobbyWorld();
 
     void Start();
@@ -65,6 +69,7 @@ public:
     // fires events.
     std::vector<AnalyticsData> analytics;
     std::vector<SceneLoadEventData> sceneRequests;
+    std::optional<engine::Preferences> filePrefs;
     engine::testing::TestWorld world;
     platform::FakeHttpTransport* http = nullptr;
     nlohmann::json profile;
