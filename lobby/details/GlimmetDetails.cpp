@@ -30,9 +30,9 @@ void GlimmetDetails::Init() {
         {_backButton, &OnBackButtonClick},
         {_homeButton, &OnHomeButtonClick},
     };
-    for (const auto& [button, action] : relays)
-        if (button)
-            button->onClick.AddListener([action] { action->Fire(); }, this);
+    for (const auto& relay : relays)
+        if (relay.first)
+            relay.first->onClick.AddListener([action = relay.second] { action->Fire(); }, this);
     if (_upgradeButton)
         _upgradeButton->onClick.AddListener([this] { OnUpgradeButtonClick(); }, this);
     InitGlimmetSkillButtons();
