@@ -37,7 +37,9 @@ std::string ModesButtonText(LobbyWorld& lobby) {
 }
 
 GameModeType Selected() {
-    return PvpPersistentSceneData::SelectedMode->GameModeType;
+    const auto& mode = PvpPersistentSceneData::SelectedMode;
+    EXPECT_TRUE(mode);
+    return mode ? mode->GameModeType : GameModeType{};
 }
 
 TEST(ModeSelectionTest, CardsFollowTheCatalogueAndOnlyOwnedModesArePlayable) {

@@ -175,6 +175,15 @@ TEST_F(TransportTest, BadBattleStartRepliesAreNotConnected) {
     EXPECT_EQ(refused, 5);
 }
 
+TEST_F(TransportTest, ARoomFromTheBackendEndsTheLobbysHoldOnTheAppliedMode) {
+    PvpPersistentSceneData::AppliedModePending = true;
+    battleStart->Fire("{oops");
+    world.Step(0.1);
+    EXPECT_TRUE(PvpPersistentSceneData::AppliedModePending);
+    StartRoom();
+    EXPECT_FALSE(PvpPersistentSceneData::AppliedModePending);
+}
+
 TEST_F(TransportTest, TheHelloNamesUserAndRoom) {
     Authorize(0);
     ASSERT_TRUE(Authorised());
