@@ -47,6 +47,10 @@ void ModeSelectionController::Init() {
 void ModeSelectionController::CreateModeSelectionButtons() {
     if (!_glimmetDataService)
         return;
+    if (!_gameModeButtonTemplate.build) {
+        engine::Log::Error("The mode selection has no card template");
+        return;
+    }
     for (const GameModeData& modeData : _glimmetDataService->GameModeData) {
         const GameModeType type = modeData.GameMode.GameModeType;
         if (CardOf(type))

@@ -29,7 +29,8 @@ constexpr const char* kGlimmets = "MiniDescription_MainMenu_Glimmets";
 // Leaves the lobby for the lobby again, as the end screen's base button does.
 void EnterAgain(LobbyWorld& lobby) {
     lobby.ReplyProfile();
-    FindService<LoadSceneEvent>()->Fire({SceneTypes::PvP_Base, LoadSceneAction::KillAll});
+    FindService<LoadSceneEvent>()->Fire(
+        {SceneTypes::PvP_Base, LoadSceneAction::KillAll, nullptr, false});
     auto* before = &lobby.Lobby();
     for (int frame = 0; frame < 60 * 20; ++frame) {
         lobby.world.Frame();
