@@ -66,8 +66,9 @@ struct View {
 void ExpectView(LobbyWorld& lobby, const View& view, const std::string& when) {
     SCOPED_TRACE(when);
     EXPECT_EQ(Active(lobby, "MainMenuCanvas"), view.mainMenu);
-    if (view.screen)
+    if (view.screen) {
         EXPECT_TRUE(Active(lobby, view.screen));
+    }
     EXPECT_EQ(LiveCamera(lobby), view.camera);
     EXPECT_EQ(Backdrop(lobby), view.backdrop);
     EXPECT_EQ(Active(lobby, "LobbyGlimmets"), view.models);
@@ -133,8 +134,9 @@ TEST(LobbyStartTest, EachScreenSwitchesCanvasesCameraBackdropAndModelsOnOpenAndC
         ExpectView(lobby, transition.opened, std::string(transition.name) + " opened");
         Click(lobby, transition.close);
         ExpectView(lobby, transition.closed, std::string(transition.name) + " closed");
-        if (transition.opened.screen != std::string("DetailsCanvas"))
+        if (transition.opened.screen != std::string("DetailsCanvas")) {
             EXPECT_FALSE(Active(lobby, transition.opened.screen)) << transition.name;
+        }
         EXPECT_EQ(lobby.world.log().Count(engine::LogLevel::Warning) +
                       lobby.world.log().Count(engine::LogLevel::Error),
                   0)

@@ -129,10 +129,11 @@ TEST(RosterTest, ASelectionChangesTheCreatureOnlyWhenTheBackendAcceptsIt) {
         std::vector<std::vector<std::pair<std::string, std::string>>> left;
         for (const auto& event : lobby.Events("roster_left"))
             left.push_back(Params(event));
-        if (accepted)
+        if (accepted) {
             EXPECT_EQ(left, (decltype(left){{}, {{"glimmet_name", "DovaDari"}}}));
-        else
+        } else {
             EXPECT_EQ(left, (decltype(left){{}}));
+        }
 
         lobby.Tap({960 + 760, 540 - 420});
         EXPECT_EQ(PvpPersistentSceneData::SelectedGlimmetAssetCode, kept);
