@@ -84,7 +84,7 @@ LobbyWorld::LobbyWorld(const std::filesystem::path& prefsFile) : world(1.0f / 60
         engine.mainThread(), [&engine] { return engine.time().unscaledTime; });
     http = transport.get();
     engine.Module<HttpTransportModule>().Use(std::move(transport));
-    engine.AddPhaseHook(engine::FramePhase::Input, [this] { http->Pump(); });
+    engine.AddSlotHook(engine::FrameSlot::Input, [this] { http->Pump(); });
     Content::RegisterLayers();
     Content::RegisterScenes(engine);
 
