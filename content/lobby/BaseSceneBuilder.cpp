@@ -172,6 +172,7 @@ void BuildBaseScene(engine::Scene& scene) {
     BuildTrophyRoad(build);
     BuildQuests(build);
     BuildModeDescription(build);
+    BuildCurrencyPanel(build);
 }
 
 }  // namespace Glimmets::Content

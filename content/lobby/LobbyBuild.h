@@ -56,5 +56,7 @@ void BuildFeedbackForm(LobbyBuild& build);
 void BuildTrophyRoad(LobbyBuild& build);
 void BuildQuests(LobbyBuild& build);
 void BuildModeDescription(LobbyBuild& build);
+// The coin and DNA counters with their reward flows, always shown.
+void BuildCurrencyPanel(LobbyBuild& build);
 
 }  // namespace Glimmets::Content
