@@ -173,6 +173,7 @@ void BuildBaseScene(engine::Scene& scene) {
     BuildQuests(build);
     BuildModeDescription(build);
     BuildCurrencyPanel(build);
+    BuildMainMenuTrophyButton(build);
 }
 
 }  // namespace Glimmets::Content

@@ -1,5 +1,5 @@
 #include "content/lobby/LobbyBuild.h"
-#include "content/lobby/RewardsContent.h"
+#include "content/lobby/ProgressionContent.h"
 #include "engine/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/rewards/CurrencyPanelController.h"
@@ -47,7 +47,7 @@ void BuildCounter(LobbyBuild& build, engine::GameObject& canvas, const std::stri
 }  // namespace
 
 void BuildCurrencyPanel(LobbyBuild& build) {
-    const RewardsContent values = ReadRewardsContent();
+    const ProgressionContent values = ReadProgressionContent();
     const LobbyWidgets& ui = build.widgets;
     engine::GameObject& canvas = ui.Canvas(build.scene, "CurrencyCanvas", 5, true);
     auto& panel = canvas.AddComponent<Currency::CurrencyPanelController>();

@@ -58,5 +58,7 @@ void BuildQuests(LobbyBuild& build);
 void BuildModeDescription(LobbyBuild& build);
 // The coin and DNA counters with their reward flows, always shown.
 void BuildCurrencyPanel(LobbyBuild& build);
+// The main menu's trophy road button as a progress button toward the next trophy.
+void BuildMainMenuTrophyButton(LobbyBuild& build);
 
 }  // namespace Glimmets::Content

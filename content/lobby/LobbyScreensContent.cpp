@@ -1,6 +1,5 @@
 #include "content/lobby/LobbyBuild.h"
 #include "engine/ui/CanvasGroup.h"
-#include "lobby/quests/QuestController.h"
 #include "lobby/scene/FeedbackController.h"
 #include "lobby/scene/OverrideCanvas.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
@@ -52,16 +51,6 @@ void BuildTrophyRoad(LobbyBuild& build) {
     controller._homeButton = ui.Button(canvas, "TrophyRoadHomeButton", "HOME");
     road.SetActive(false);
     controller._trophyRoadParent = road;
-}
-
-void BuildQuests(LobbyBuild& build) {
-    const LobbyWidgets& ui = build.widgets;
-    engine::GameObject& canvas = ui.Canvas(build.scene, "QuestsCanvas", 1);
-    Quest::QuestController& quests = build.quests;
-    quests._questsCanvas = canvas;
-    ui.Label(canvas, "QuestsTitle", "QUESTS");
-    quests._backButton = ui.Button(canvas, "QuestsBackButton", "BACK");
-    quests._homeButton = ui.Button(canvas, "QuestsHomeButton", "HOME");
 }
 
 }  // namespace Glimmets::Content

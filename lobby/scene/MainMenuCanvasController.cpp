@@ -5,10 +5,13 @@
 #include "lobby/profile/UsernameChangeController.h"
 #include "lobby/roster/GlimmetRotateController.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
+#include "lobby/trophy_road/TrophyButton.h"
 
 namespace Glimmets {
 
 void MainMenuCanvasController::Init() {
+    if (TrophyButton)
+        TrophyButton->Init();
     IsInit = true;
     _baseSceneControllerService = FindService<PvPBaseSceneControllerService>();
 }

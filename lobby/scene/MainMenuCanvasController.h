@@ -5,6 +5,10 @@
 #include "lobby/hints/MiniDescriptionController.h"
 #include "lobby/scene/BaseMainCanvas.h"
 
+namespace Glimmets::PvPBase::TrophyRoad {
+class TrophyButton;
+}
+
 namespace Glimmets {
 
 class PvPBaseSceneControllerService;
@@ -17,6 +21,8 @@ public:
     engine::Ref<engine::Button> TrophyRoadButton;
     // The quests screen binds its click.
     engine::Ref<engine::Button> QuestsButton;
+    // The progress button toward the next trophy, set once per lobby entry by Init.
+    engine::Ref<PvPBase::TrophyRoad::TrophyButton> TrophyButton;
     MiniDescriptionControllers _miniDescriptionControllers;
     bool IsInit = false;
 

@@ -116,12 +116,12 @@ LobbyWorld::~LobbyWorld() = default;
 void LobbyWorld::Start() {
     Reply("/required/version", {{"MinimumRequiredVersion", 0}});
     Reply("/glimmets", catalogue);
-    Reply("/v1/trophy/items", json::array());
-    Reply("/v1/user/trophies", json::array());
+    Reply("/v1/trophy/items", trophyItems);
+    Reply("/v1/user/trophies", userTrophies);
     ReplyProfile();  // the start-up's
     ReplyProfile();  // the lobby entry's
     for (int i = 0; i < 2; ++i)
-        Reply("/userQuest/get", json::array());
+        Reply("/userQuest/get", quests);
     world.engine().scenes().LoadScene("InitializingScene");
     world.Frames(2);
     ServiceLocator& locator = *ServiceLocator::Instance();

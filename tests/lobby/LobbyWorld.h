@@ -74,6 +74,10 @@ public:
     platform::FakeHttpTransport* http = nullptr;
     nlohmann::json profile;
     nlohmann::json catalogue;
+    // The replies of the start-up's loads of the quests and the trophy road.
+    nlohmann::json quests = nlohmann::json::array();
+    nlohmann::json trophyItems = nlohmann::json::array();
+    nlohmann::json userTrophies = nlohmann::json::array();
 
 private:
     std::vector<engine::GameObject*> LobbyRoots() const;

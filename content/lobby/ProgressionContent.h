@@ -39,18 +39,39 @@ struct CurrencyCounterContent {
     }
 };
 
-// The lobby's reward flows and currency counters, read from data/LobbyRewards.json.
-struct RewardsContent {
-    CurrencyCounterContent coin;
-    CurrencyCounterContent dna;
+// The quest card's sprites.
+struct QuestCardContent {
+    std::string background = "QuestCardBackground";
+    std::string fill = "QuestCardFill";
+    std::string completedFill = "QuestCardCompletedFill";
+    std::string completedBackground = "QuestCardCompletedBackground";
+    std::string completedQuest = "QuestCompleted";
+    std::string placeholder = "QuestCardEmpty";
 
     static constexpr auto Fields() {
-        using R = RewardsContent;
-        return std::make_tuple(Json::F("coin", &R::coin), Json::F("dna", &R::dna));
+        using Q = QuestCardContent;
+        return std::make_tuple(Json::F("background", &Q::background), Json::F("fill", &Q::fill),
+                               Json::F("completedFill", &Q::completedFill),
+                               Json::F("completedBackground", &Q::completedBackground),
+                               Json::F("completedQuest", &Q::completedQuest),
+                               Json::F("placeholder", &Q::placeholder));
+    }
+};
+
+// The editor values of the lobby's progression screens, read from data/LobbyProgression.json.
+struct ProgressionContent {
+    CurrencyCounterContent coin;
+    CurrencyCounterContent dna;
+    QuestCardContent questCard;
+
+    static constexpr auto Fields() {
+        using R = ProgressionContent;
+        return std::make_tuple(Json::F("coin", &R::coin), Json::F("dna", &R::dna),
+                               Json::F("questCard", &R::questCard));
     }
 };
 
 // Defaults (and an error line) when the file is missing or unreadable.
-RewardsContent ReadRewardsContent();
+ProgressionContent ReadProgressionContent();
 
 }  // namespace Glimmets::Content

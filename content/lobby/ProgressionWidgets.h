@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/math/MathTypes.h"
+#include "engine/ui/Button.h"
+
+namespace Glimmets::PvPBase::TrophyRoad {
+class TrophyButton;
+}
+
+namespace Glimmets::Content {
+
+class LobbyWidgets;
+
+// A UI object at (x, y) of size (w, h) under parent, for templates built after the lobby's
+// values are gone.
+engine::GameObject& PlacedUi(engine::GameObject& parent, const std::string& name,
+                             const engine::Vector4& rect);
+
+// Turns a lobby button into a trophy progress button: its bar, fame text and next trophy's
+// images and level text, named after the button.
+PvPBase::TrophyRoad::TrophyButton& BuildTrophyButton(const LobbyWidgets& ui,
+                                                     engine::Button& button);
+
+}  // namespace Glimmets::Content
