@@ -170,6 +170,7 @@ void BuildBaseScene(engine::Scene& scene) {
     BuildUsernamePanel(build);
     BuildFeedbackForm(build);
     BuildTrophyRoad(build);
+    BuildTrophyRoadProgress(build);
     BuildQuests(build);
     BuildModeDescription(build);
     BuildCurrencyPanel(build);

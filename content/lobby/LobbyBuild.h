@@ -60,5 +60,7 @@ void BuildModeDescription(LobbyBuild& build);
 void BuildCurrencyPanel(LobbyBuild& build);
 // The main menu's trophy road button as a progress button toward the next trophy.
 void BuildMainMenuTrophyButton(LobbyBuild& build);
+// The trophy road's items, fame slider and claim check, inside the road BuildTrophyRoad made.
+void BuildTrophyRoadProgress(LobbyBuild& build);
 
 }  // namespace Glimmets::Content

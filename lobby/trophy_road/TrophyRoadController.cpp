@@ -9,13 +9,27 @@
 #include "lobby/scene/MainMenuCanvasController.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
 #include "lobby/scene/PvpBaseSceneUiController.h"
+#include "online/trophy/TrophyRoadService.h"
 #include "online/user/UserDataService.h"
 
 namespace Glimmets::PvPBase::TrophyRoad {
+namespace {
+
+int MaximumFame(const UserDataService* userData) {
+    if (!userData || !userData->userData.profileData ||
+        !userData->userData.profileData->userBalance)
+        return 0;
+    return userData->userData.profileData->userBalance->MaximumFame;
+}
+
+}  // namespace
 
 void TrophyRoadController::Init() {
     _baseSceneControllerService = FindService<PvPBaseSceneControllerService>();
     _userDataService = FindService<UserDataService>();
+    _trophyRoadService = FindService<Glimmets::TrophyRoadService>();
+    if (ItemsController)
+        ItemsController->Init();
     _profileDataRequiredEvent = FindService<UserProfileDataRequiredEvent>();
     _profileDataFetchEvent = FindService<UserProfileDataFetchEvent>();
     if (_profileDataFetchEvent)
@@ -27,6 +41,34 @@ void TrophyRoadController::Init() {
     for (const auto& button : {_backButton, _homeButton})
         if (button)
             button->onClick.AddListener([this] { GoToMainMenu(); }, this);
+    DataLoaded();
+}
+
+void TrophyRoadController::DataLoaded() {
+    static const std::vector<TrophyItemData> kNoTrophies;
+    const auto& trophies =
+        _trophyRoadService ? _trophyRoadService->AllTrophyItemDatas : kNoTrophies;
+    if (ItemsController && _trophyRoadService) {
+        ItemsController->CreateItems(trophies, _trophyRoadService->UserTrophyItemDatas);
+        // An empty road has nothing to scroll.
+        if (_scrollView3D && !ItemsController->Items.empty()) {
+            std::vector<Omber::Common::UI::IScroll3DElement*> elements;
+            for (const auto& item : ItemsController->Items)
+                elements.push_back(item.Get());
+            _scrollView3D->Init(elements);
+        }
+    }
+    if (_sliderController)
+        _sliderController->Init(trophies);
+    CheckForUnlock();
+}
+
+void TrophyRoadController::CheckForUnlock() {
+    if (!_lockController || !_trophyRoadService || !ItemsController)
+        return;
+    _lockController->CheckForUnlock(
+        MaximumFame(_userDataService.Get()), _trophyRoadService->AllTrophyItemDatas,
+        _trophyRoadService->UserTrophyItemDatas, ItemsController->Items);
 }
 
 void TrophyRoadController::FetchUserData() {
@@ -40,9 +82,10 @@ void TrophyRoadController::UserProfileDataFetchComplete(bool /*fetched*/) {
     auto& service = *_baseSceneControllerService;
     service.ModeSelectionController->OnProfileDataReloaded();
     service.GlimmetSelection->OnProfileDataReloaded();
+    CheckForUnlock();
 }
 
-void TrophyRoadController::EnableTrophyRoad(bool /*centerMedal*/) {
+void TrophyRoadController::EnableTrophyRoad(bool centerMedal) {
     auto& service = *_baseSceneControllerService;
     if (_trophyRoadParent)
         _trophyRoadParent->SetActive(true);
@@ -53,6 +96,10 @@ void TrophyRoadController::EnableTrophyRoad(bool /*centerMedal*/) {
     if (_scrollView3D)
         _scrollView3D->Activate();
     service.Analytics->OnTrophyRoadEnter();
+    if (centerMedal && _scrollView3D && _sliderController) {
+        _scrollView3D->MoveToPositionByRatio(_sliderController->GetRatio());
+        _scrollView3D->SetSwipeParentPositionImmediate(0.0f);
+    }
     service.BackgroundController->SetBackground(BackgroundType::PatternedBackground);
 }
 

@@ -6,9 +6,13 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "lobby/scroll/ScrollView3D.h"
+#include "lobby/trophy_road/ItemsController.h"
+#include "lobby/trophy_road/LockController.h"
+#include "lobby/trophy_road/SliderController.h"
 
 namespace Glimmets {
 class PvPBaseSceneControllerService;
+class TrophyRoadService;
 class UserDataService;
 class UserProfileDataFetchEvent;
 class UserProfileDataRequiredEvent;
@@ -16,11 +20,16 @@ class UserProfileDataRequiredEvent;
 
 namespace Glimmets::PvPBase::TrophyRoad {
 
-// The trophy road screen's way in and out of the lobby, and the lobby's profile refresh: each
-// entry asks for one, and every profile fetch redraws the mode cards and the roster.
+// The trophy road screen: its items, fame slider and claim markers, built once per lobby entry
+// from the trophy data of that moment; its way in and out of the lobby; and the lobby's profile
+// refresh: each entry asks for one, and every profile fetch redraws the mode cards and the
+// roster and checks the claim markers again.
 class TrophyRoadController : public engine::Behaviour {
 public:
+    engine::Ref<TrophyRoad::ItemsController> ItemsController;
     engine::Ref<Omber::Common::UI::ScrollView3D> _scrollView3D;
+    engine::Ref<SliderController> _sliderController;
+    engine::Ref<LockController> _lockController;
     // Holds the road's items and interface; active only while the screen is open.
     engine::Ref<engine::GameObject> _trophyRoadParent;
     engine::Ref<engine::Button> _backButton;
@@ -40,9 +49,12 @@ public:
 
 private:
     void UserProfileDataFetchComplete(bool fetched);
+    void DataLoaded();
+    void CheckForUnlock();
 
     engine::Ref<PvPBaseSceneControllerService> _baseSceneControllerService;
     engine::Ref<UserDataService> _userDataService;
+    engine::Ref<Glimmets::TrophyRoadService> _trophyRoadService;
     engine::Ref<UserProfileDataRequiredEvent> _profileDataRequiredEvent;
     engine::Ref<UserProfileDataFetchEvent> _profileDataFetchEvent;
     engine::ListenerToken _fetchToken = 0;

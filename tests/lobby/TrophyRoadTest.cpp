@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "foundation/popups/PopupManager.h"
+#include "lobby/scene/PvPBaseSceneControllerService.h"
+#include "lobby/trophy_road/ItemsController.h"
+#include "lobby/trophy_road/SliderController.h"
+#include "lobby/trophy_road/TrophyCode.h"
+#include "lobby/trophy_road/TrophyRoadController.h"
+#include "tests/lobby/LobbySupport.h"
+
+namespace Glimmets {
+namespace {
+
+using nlohmann::json;
+using PvPBase::TrophyRoad::TrophyRoadItem;
+using testing::LobbyWorld;
+
+TEST(TrophyRoadTest, TrophyCodesAreReadTolerantly) {
+    EXPECT_EQ(PvPBase::TrophyRoad::CodeNumber(" 12 "), 12);
+    EXPECT_EQ(PvPBase::TrophyRoad::CodeNumber("+7"), 7);
+    for (const char* bad : {"", "x", "12a", "1 2"})
+        EXPECT_FALSE(PvPBase::TrophyRoad::CodeNumber(bad)) << bad;
+    const auto levelUp = PvPBase::TrophyRoad::SplitLevelUpCode("12-5");
+    EXPECT_EQ(levelUp.glimmetId, 12);
+    EXPECT_EQ(levelUp.level, "5");
+    EXPECT_FALSE(PvPBase::TrophyRoad::SplitLevelUpCode("bubo-5").glimmetId);
+}
+
+json Trophy(int id, int fame, int type = 4) {
+    return {{"id", id},
+            {"code", "c" + std::to_string(id)},
+            {"name", "Trophy " + std::to_string(id)},
+            {"description", "About " + std::to_string(id)},
+            {"type", type},
+            {"requiredFame", fame}};
+}
+
+json Owned(int id) {
+    return {{"trophyItemId", id}, {"trophyItem", Trophy(id, 0)}};
+}
+
+struct RoadFixture {
+    LobbyWorld lobby;
+
+    RoadFixture(json trophies, json owned, int currentFame, int maximumFame) {
+        lobby.trophyItems = std::move(trophies);
+        lobby.userTrophies = std::move(owned);
+        lobby.profile["userBalance"]["CurrentFame"] = currentFame;
+        lobby.profile["userBalance"]["MaximumFame"] = maximumFame;
+        lobby.Start();
+    }
+    PvPBase::TrophyRoad::TrophyRoadController& Road() {
+        return *lobby.Lobby().TrophyRoadController;
+    }
+    std::vector<engine::Ref<TrophyRoadItem>>& Items() { return Road().ItemsController->Items; }
+    TrophyRoadItem& Item(int trophyId) {
+        for (auto& item : Items())
+            if (item->TrophyItemData().id == trophyId)
+                return *item;
+        throw std::logic_error("no item");
+    }
+    std::vector<int> Claimable() {
+        std::vector<int> ids;
+        for (auto& item : Items())
+            if (item->Unlockable())
+                ids.push_back(item->TrophyItemData().id);
+        return ids;
+    }
+    std::string Label(const std::string& name) {
+        return lobby.Object(name).GetComponent<engine::TextLabel>()->text();
+    }
+    float Width(const std::string& name) {
+        return engine::RectTransform::Of(lobby.Object(name)).sizeDelta().x;
+    }
+};
+
+TEST(TrophyRoadTest, PassedUnclaimedTrophiesAreMarkedByIdAndTheSliderShowsTheCurrentFame) {
+    // A first trophy of a type the road has no item for must not shift the markers.
+    RoadFixture f(json::array({Trophy(9, 50, 6), Trophy(1, 100), Trophy(2, 200), Trophy(3, 300)}),
+                  json::array({Owned(9), Owned(1)}), 150, 250);
+    ASSERT_EQ(f.Items().size(), 3u);
+    EXPECT_EQ(f.Claimable(), std::vector<int>{2});
+    EXPECT_EQ(f.Label("FameSliderText"), "150");
+    EXPECT_FLOAT_EQ(f.Width("FameSliderBackground"), 500.0f * 5);
+    EXPECT_FLOAT_EQ(f.Width("FameSliderFill"), 500.0f * 2.5f);  // between the pins at 100 and 200
+
+    EXPECT_EQ(f.Label("TrophyRoadButtonFame"), "250/300");
+    auto* bar = f.lobby.Object("TrophyRoadButtonBar").GetComponent<engine::Slider>();
+    EXPECT_EQ(bar->minValue(), 200.0f);
+    EXPECT_EQ(bar->maxValue(), 300.0f);
+}
+
+TEST(TrophyRoadTest, TheWalkStopsAtTheFirstTrophyAboveTheFame) {
+    RoadFixture f(json::array({Trophy(1, 100), Trophy(2, 400), Trophy(3, 300)}), json::array(), 350,
+                  350);
+    EXPECT_EQ(f.Claimable(), std::vector<int>{1});
+}
+
+TEST(TrophyRoadTest, AboveEveryTrophyTheButtonRunsFromTheLastToTheEndOfTheRoad) {
+    RoadFixture f(json::array({Trophy(1, 100), Trophy(2, 200)}), json::array(), 900, 900);
+    EXPECT_EQ(f.Label("TrophyRoadButtonFame"), "900/99999");
+    EXPECT_EQ(f.lobby.Object("TrophyRoadButtonBar").GetComponent<engine::Slider>()->minValue(),
+              200.0f);
+}
+
+TEST(TrophyRoadTest, ASegmentWhosePinsNeedTheSameFameShowsFullOnceReached) {
+    RoadFixture f(json::array({Trophy(1, 0), Trophy(2, 100)}), json::array(), 0, 0);
+    EXPECT_FLOAT_EQ(f.Width("FameSliderFill"), 500.0f);
+}
+
+TEST(TrophyRoadTest, AnAcceptedClaimIsPostedOnceAndStaysClaimed) {
+    RoadFixture f(json::array({Trophy(1, 100), Trophy(2, 200)}), json::array(), 250, 250);
+    ASSERT_EQ(f.Claimable(), (std::vector<int>{1, 2}));
+    f.lobby.Reply("/v1/user/trophy", json::object());
+    f.lobby.Reply("/v1/trophy/items", f.lobby.trophyItems);
+    f.lobby.Reply("/v1/user/trophies", json::array({Owned(1)}));
+    f.lobby.ReplyProfile();
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    for (int i = 0; i < 3; ++i)
+        f.lobby.Settle();
+
+    const auto claims = f.lobby.RequestsTo("/v1/user/trophy");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(LobbyWorld::Form(claims[0]),
+              (std::vector<std::pair<std::string, std::string>>{{"ti", "1"}}));
+    EXPECT_EQ(f.Claimable(), std::vector<int>{2});
+    EXPECT_FALSE(FindService<PopupManager>()->IsOpen("GeneralFailedPopupPanel"));
+    EXPECT_EQ(testing::EventNames(f.lobby).back(), "trophy_unlock_success");
+}
+
+TEST(TrophyRoadTest, ARefusedClaimShowsTheFailureAndCanBeClaimedAgain) {
+    RoadFixture f(json::array({Trophy(1, 100)}), json::array(), 250, 250);
+    f.lobby.Fail("/v1/user/trophy");
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    EXPECT_TRUE(f.Claimable().empty());
+    f.lobby.Settle();
+    f.lobby.world.Step(0.5);
+    EXPECT_TRUE(FindService<PopupManager>()->IsOpen("GeneralFailedPopupPanel"));
+    EXPECT_EQ(f.Claimable(), std::vector<int>{1});
+    EXPECT_EQ(testing::EventNames(f.lobby).back(), "trophy_unlock_fail");
+}
+
+}  // namespace
+}  // namespace Glimmets
