@@ -4,21 +4,39 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/trophy_road/CoinGain.h"
+#include "lobby/trophy_road/DnaGain.h"
+#include "lobby/trophy_road/GemGain.h"
+#include "lobby/trophy_road/ItemModel.h"
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/LockController.h"
 #include "lobby/trophy_road/SampleCurrency.h"
 #include "lobby/trophy_road/SliderController.h"
 #include "lobby/trophy_road/TrophyRoadController.h"
+#include "lobby/trophy_road/TrophyUnlockPanel.h"
 
 namespace Glimmets::Content {
 namespace {
 
-// A road item of kind T: a tap collider and its claim marker, hidden until claimable.
+// A display model: its locked and unlocked looks as two swapped objects.
+engine::Prefab ModelTemplate(const PvPBase::TrophyRoad::ItemModelEntry& entry) {
+    return {"Model_" + entry.Code, [entry](engine::GameObject& root) {
+                auto& model = root.AddComponent<PvPBase::TrophyRoad::ItemModel>();
+                model.Code = entry.Code;
+                model.ItemSprite = entry.ItemSprite;
+                model.LockedObject = engine::GameObject::Create("Locked", &root);
+                model.DefaultObject = engine::GameObject::Create("Default", &root);
+            }};
+}
+
+// A road item of kind T: a tap collider, its display models and its claim marker, hidden until
+// claimable.
 template <class T>
 engine::Prefab ItemTemplate(const std::string& name) {
     return {name, [](engine::GameObject& root) {
                 root.AddComponent<engine::BoxCollider>();
                 auto& item = root.AddComponent<T>();
+                item._modelTemplate = ModelTemplate;
                 engine::GameObject& marker = engine::GameObject::Create("ClaimMarker", &root);
                 marker.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
                 marker.SetActive(false);
@@ -48,6 +66,9 @@ void BuildTrophyRoadProgress(LobbyBuild& build) {
     auto& items = engine::GameObject::Create("Items", &swipeParent).AddComponent<ItemsController>();
     items._itemTemplates.emplace(ItemType::SampleCurrency,
                                  ItemTemplate<SampleCurrency>("SampleCurrencyItem"));
+    items._itemTemplates.emplace(ItemType::CoinCurrencyAchieve, ItemTemplate<CoinGain>("CoinItem"));
+    items._itemTemplates.emplace(ItemType::DnaCurrencyAchieve, ItemTemplate<DnaGain>("DnaItem"));
+    items._itemTemplates.emplace(ItemType::GemCurrencyAchieve, ItemTemplate<GemGain>("GemItem"));
     road.ItemsController = items;
 
     auto& lock = parent.AddComponent<LockController>();
@@ -63,6 +84,14 @@ void BuildTrophyRoadProgress(LobbyBuild& build) {
     slider._pinTemplate = PinTemplate();
     slider._medalText = ui.Label(canvas, "FameSliderText");
     road._sliderController = slider;
+
+    engine::GameObject& panelCanvas = ui.Canvas(build.scene, "TrophyUnlockCanvas", 2);
+    auto& panel = panelCanvas.AddComponent<TrophyUnlockPanel>();
+    panel._modelParent = engine::GameObject::Create("UnlockModel", &panelCanvas).transform();
+    panel._nameText = ui.Label(panelCanvas, "TrophyUnlockName");
+    panel._descriptionText = ui.Label(panelCanvas, "TrophyUnlockDescription");
+    panel._continueButton = ui.Button(panelCanvas, "TrophyUnlockContinue", "CONTINUE");
+    road.TrophyUnlockPanel = panel;
 }
 
 }  // namespace Glimmets::Content

@@ -9,6 +9,7 @@
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/LockController.h"
 #include "lobby/trophy_road/SliderController.h"
+#include "lobby/trophy_road/TrophyUnlockPanel.h"
 
 namespace Glimmets {
 class PvPBaseSceneControllerService;
@@ -27,6 +28,7 @@ namespace Glimmets::PvPBase::TrophyRoad {
 class TrophyRoadController : public engine::Behaviour {
 public:
     engine::Ref<TrophyRoad::ItemsController> ItemsController;
+    engine::Ref<TrophyRoad::TrophyUnlockPanel> TrophyUnlockPanel;
     engine::Ref<Omber::Common::UI::ScrollView3D> _scrollView3D;
     engine::Ref<SliderController> _sliderController;
     engine::Ref<LockController> _lockController;

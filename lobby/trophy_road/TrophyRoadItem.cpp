@@ -42,10 +42,28 @@ void TrophyRoadItem::Init(const AllItems& allItems, const Glimmets::TrophyItemDa
 
 void TrophyRoadItem::SetAsLocked() {
     ShowAll(_unlockedObjects, false);
+    if (ItemModel)
+        ItemModel->Lock();
 }
 
 void TrophyRoadItem::SetAsUnlocked() {
     ShowAll(_unlockedObjects, false);
+    if (ItemModel)
+        ItemModel->Unlock();
+}
+
+engine::Prefab TrophyRoadItem::ModelTemplate(const ItemModelEntry* entry) const {
+    if (!entry || !_modelTemplate)
+        return {"NoModel", [](engine::GameObject&) {}};
+    return _modelTemplate(*entry);
+}
+
+void TrophyRoadItem::PlaceModel(const ItemModelEntry* entry) {
+    if (!entry || !_modelTemplate)
+        return;
+    engine::GameObject& model = engine::Instantiate(ModelTemplate(entry), &transform());
+    model.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    ItemModel = model.GetComponent<TrophyRoad::ItemModel>();
 }
 
 void TrophyRoadItem::SetAsUnlockable() {

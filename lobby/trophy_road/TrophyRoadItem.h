@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/ListenerList.h"
+#include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/TextLabel.h"
 #include "lobby/scroll/IScroll3DElement.h"
+#include "lobby/trophy_road/ItemModel.h"
 #include "online/protocol/TrophyRecords.h"
 #include "online/trophy/AllItems.h"
 
@@ -37,8 +40,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _unlockedObjects;
     engine::Ref<engine::TextLabel> _nameText;
     engine::Ref<engine::TextLabel> _descriptionText;
+    // Builds the template of a display model entry; set by the item's template.
+    std::function<engine::Prefab(const ItemModelEntry&)> _modelTemplate;
 
     const Glimmets::TrophyItemData& TrophyItemData() const { return _trophyItemData; }
+    // The placed display model; none when the trophy's code names none.
+    engine::Ref<TrophyRoad::ItemModel> ItemModel;
     bool Unlockable() const { return _unlockable; }
 
     engine::Transform& Transform() override { return transform(); }
@@ -61,6 +68,10 @@ protected:
     virtual void CreateModel() = 0;
     // A refused claim: the failure shown, the claim offered again.
     virtual void ItemUnlockFailed();
+    // Places the model of entry under the item, when there is one.
+    void PlaceModel(const ItemModelEntry* entry);
+    // The template of entry's model; an empty one without entry.
+    engine::Prefab ModelTemplate(const ItemModelEntry* entry) const;
 
     const AllItems* _allItems = nullptr;
     engine::Ref<PvP::Data::GlimmetDataService> GlimmetDataService;

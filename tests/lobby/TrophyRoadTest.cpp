@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "foundation/popups/PopupManager.h"
+#include "lobby/rewards/CoinController.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/SliderController.h"
@@ -146,6 +147,68 @@ TEST(TrophyRoadTest, ARefusedClaimShowsTheFailureAndCanBeClaimedAgain) {
     EXPECT_TRUE(FindService<PopupManager>()->IsOpen("GeneralFailedPopupPanel"));
     EXPECT_EQ(f.Claimable(), std::vector<int>{1});
     EXPECT_EQ(testing::EventNames(f.lobby).back(), "trophy_unlock_fail");
+}
+
+// Two coin trophies passed and unclaimed; each claim's replies scripted in turn.
+struct CoinClaimFixture : RoadFixture {
+    CoinClaimFixture()
+        : RoadFixture(json::array({Trophy(1, 100, 13), Trophy(2, 200, 13)}), json::array(), 250,
+                      250) {}
+    void ScriptAcceptedClaim(json owned, int coins) {
+        lobby.Reply("/v1/user/trophy", json::object());
+        lobby.Reply("/v1/trophy/items", lobby.trophyItems);
+        lobby.Reply("/v1/user/trophies", std::move(owned));
+        lobby.profile["userBalance"]["Coin"] = coins;
+        lobby.ReplyProfile();
+    }
+    engine::Button& Continue() {
+        return *lobby.Object("TrophyUnlockContinue").GetComponent<engine::Button>();
+    }
+    std::string Coins() { return lobby.Find<Currency::CoinController>().CurrencyText->text(); }
+};
+
+TEST(TrophyRoadTest, ACoinClaimShowsThePanelWhichClosesOnlyAfterTheProfileWithTheNewBalance) {
+    CoinClaimFixture f;
+    testing::Click(f.lobby, "TrophyRoadButton");
+    f.ScriptAcceptedClaim(json::array({Owned(1)}), 650);
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    f.lobby.world.Frame();
+    EXPECT_TRUE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+    EXPECT_FALSE(testing::Active(f.lobby, "TrophyRoad"));
+    EXPECT_EQ(testing::LiveCamera(f.lobby), CameraType::UnlockPanel);
+    EXPECT_EQ(f.Label("TrophyUnlockName"), "TROPHY 1");
+    EXPECT_FALSE(f.Continue().Click() && !testing::Active(f.lobby, "TrophyUnlockCanvas"));
+    EXPECT_EQ(f.Coins(), "500");
+
+    for (int i = 0; i < 3; ++i)
+        f.lobby.Settle();
+    EXPECT_EQ(f.Coins(), "650");
+    f.lobby.world.Step(0.4);
+    EXPECT_EQ(f.Continue().transform().localScale(), engine::Vector3(1.0f));
+    testing::Click(f.lobby, "TrophyUnlockContinue");
+    EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+    EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+    EXPECT_EQ(f.Claimable(), std::vector<int>{2});
+
+    // The second claim of the visit starts with the button hidden again and without effect.
+    f.ScriptAcceptedClaim(json::array({Owned(1), Owned(2)}), 700);
+    f.Item(2).OnPointerClick(engine::PointerEventData{});
+    EXPECT_EQ(f.Continue().transform().localScale(), engine::Vector3(0.0f));
+    EXPECT_EQ(f.Continue().onClick.listenerCount(), 0u);
+}
+
+TEST(TrophyRoadTest, ARefusedCoinClaimClosesThePanelAndOffersTheClaimAgain) {
+    CoinClaimFixture f;
+    testing::Click(f.lobby, "TrophyRoadButton");
+    f.lobby.Fail("/v1/user/trophy");
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    f.lobby.Settle();
+    f.lobby.world.Step(0.5);
+    EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+    EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+    EXPECT_TRUE(FindService<PopupManager>()->IsOpen("GeneralFailedPopupPanel"));
+    EXPECT_EQ(f.Claimable(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(f.Coins(), "500");
 }
 
 }  // namespace
