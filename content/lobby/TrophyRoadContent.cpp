@@ -6,10 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "lobby/trophy_road/CoinGain.h"
 #include "lobby/trophy_road/DnaGain.h"
+#include "lobby/trophy_road/GameModeAchieve.h"
 #include "lobby/trophy_road/GemGain.h"
+#include "lobby/trophy_road/GlimmetEvolution.h"
 #include "lobby/trophy_road/ItemModel.h"
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/LockController.h"
+#include "lobby/trophy_road/QuestAchieveItem.h"
 #include "lobby/trophy_road/SampleCurrency.h"
 #include "lobby/trophy_road/SliderController.h"
 #include "lobby/trophy_road/TrophyRoadController.h"
@@ -69,6 +72,16 @@ void BuildTrophyRoadProgress(LobbyBuild& build) {
     items._itemTemplates.emplace(ItemType::CoinCurrencyAchieve, ItemTemplate<CoinGain>("CoinItem"));
     items._itemTemplates.emplace(ItemType::DnaCurrencyAchieve, ItemTemplate<DnaGain>("DnaItem"));
     items._itemTemplates.emplace(ItemType::GemCurrencyAchieve, ItemTemplate<GemGain>("GemItem"));
+    items._itemTemplates.emplace(ItemType::GameModeAchieve,
+                                 ItemTemplate<GameModeAchieve>("GameModeItem"));
+    items._itemTemplates.emplace(ItemType::GlimmetEvolution,
+                                 ItemTemplate<GlimmetEvolution>("EvolutionItem"));
+    items._itemTemplates.emplace(ItemType::DailyQuestAchieve,
+                                 ItemTemplate<DailyQuestAchieve>("DailyQuestItem"));
+    items._itemTemplates.emplace(ItemType::WeeklyQuestAchieve,
+                                 ItemTemplate<WeeklyQuestAchieve>("WeeklyQuestItem"));
+    items._itemTemplates.emplace(ItemType::SeasonalQuestAchieve,
+                                 ItemTemplate<SeasonalQuestAchieve>("SeasonalQuestItem"));
     road.ItemsController = items;
 
     auto& lock = parent.AddComponent<LockController>();

@@ -13,7 +13,7 @@ void CurrencyGainItem::CreateModel() {
 
 TrophyUnlockPanelItem CurrencyGainItem::PanelItem() const {
     const ItemModelEntry* entry = _allItems && Model(*_allItems) ? &*Model(*_allItems) : nullptr;
-    return {ModelTemplate(entry), TrophyItemData().name, TrophyItemData().description};
+    return ModelPanelItem(entry, TrophyItemData().description);
 }
 
 void CurrencyGainItem::OnProfileRefreshed() {

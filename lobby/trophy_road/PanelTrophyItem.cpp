@@ -24,21 +24,34 @@ void PanelTrophyItem::Unlock() {
 }
 
 void PanelTrophyItem::ItemUnlockSuccess() {
+    WaitForData();
+    TrophyRoadItem::ItemUnlockSuccess();
+}
+
+void PanelTrophyItem::WaitForData() {
     StopListening();
     _profileDataFetchEvent = FindService<UserProfileDataFetchEvent>();
     if (_profileDataFetchEvent)
         _fetchToken = _profileDataFetchEvent->Subscribe([this](bool) { ProfileFetched(); }, this);
-    TrophyRoadItem::ItemUnlockSuccess();
 }
 
 void PanelTrophyItem::ProfileFetched() {
     StopListening();
     OnProfileRefreshed();
+    DataArrived();
+}
+
+void PanelTrophyItem::DataArrived() {
     auto* service = BaseSceneControllerService.Get();
     if (service && service->TrophyRoadController &&
         service->TrophyRoadController->TrophyUnlockPanel)
         service->TrophyRoadController->TrophyUnlockPanel->EnableButton(
             [this] { ReturnToTrophyRoad(); });
+}
+
+TrophyUnlockPanelItem PanelTrophyItem::ModelPanelItem(const ItemModelEntry* entry,
+                                                      std::string description) const {
+    return {ModelTemplate(entry), TrophyItemData().name, std::move(description)};
 }
 
 void PanelTrophyItem::ReturnToTrophyRoad() {

@@ -26,7 +26,14 @@ protected:
     virtual bool Reverse() const { return true; }
     // When the refreshed profile is in, before the continue button works.
     virtual void OnProfileRefreshed() {}
+    // Starts waiting for the data the claim changed: by default the next profile fetch.
+    virtual void WaitForData();
+    // The wait has ended: the continue button works.
+    void DataArrived();
     void ItemUnlockFailed() override;
+    // The panel item of a model looked up in the trophy road's models, with the trophy's texts.
+    TrophyUnlockPanelItem ModelPanelItem(const ItemModelEntry* entry,
+                                         std::string description) const;
 
 private:
     void ProfileFetched();

@@ -211,5 +211,25 @@ TEST(TrophyRoadTest, ARefusedCoinClaimClosesThePanelAndOffersTheClaimAgain) {
     EXPECT_EQ(f.Coins(), "500");
 }
 
+TEST(TrophyRoadTest, AQuestTrophysPanelClosesOnceTheQuestsReloadedEvenWhenThatLoadFailed) {
+    RoadFixture f(json::array({Trophy(1, 100, 8)}), json::array(), 250, 250);
+    testing::Click(f.lobby, "TrophyRoadButton");
+    f.lobby.Reply("/v1/user/trophy", json::object());
+    f.lobby.Reply("/v1/trophy/items", f.lobby.trophyItems);
+    f.lobby.Reply("/v1/user/trophies", json::array({Owned(1)}));
+    f.lobby.Fail("/userQuest/get");
+    f.lobby.Fail("/v2/user/profile");
+    const std::size_t questLoads = f.lobby.RequestsTo("/userQuest/get").size();
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    for (int i = 0; i < 3; ++i)
+        f.lobby.Settle();
+    EXPECT_EQ(f.Label("TrophyUnlockName"), "DAILY QUESTS");
+    EXPECT_EQ(f.Label("TrophyUnlockDescription"), "Complete to gain rewards");
+    EXPECT_EQ(f.lobby.RequestsTo("/userQuest/get").size(), questLoads + 1);
+    testing::Click(f.lobby, "TrophyUnlockContinue");
+    EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+    EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+}
+
 }  // namespace
 }  // namespace Glimmets
