@@ -151,12 +151,14 @@ PvP::Skill* MakeSkill(engine::GameObject& form, const nlohmann::json& settings,
         engine::Log::Error("Skill slot of " + form.name() + " unreadable: " + e.what());
         return nullptr;
     }
-    PvP::SkillBase& skill = kind.addSkill(form);
+    PvP::SkillBase& skill = kind.addSkill(form, kit);
     SetSlotValues(skill, form, slot);
     SetKitValues(skill, form, kit);
-    auto effect = EffectTemplate(kit.Class + "Effect", kind, kit.Effect);
-    skill.AllyAttackParticle = effect;
-    skill.EnemyAttackParticle = effect;
+    if (kind.addEffect) {
+        auto effect = EffectTemplate(kit.Class + "Effect", kind, kit.Effect);
+        skill.AllyAttackParticle = effect;
+        skill.EnemyAttackParticle = effect;
+    }
     return &skill;
 }
 

@@ -58,6 +58,17 @@ struct AttackEffectData {
     }
 };
 
+// One of a skill class's own editor values, under its field name.
+struct KitValue {
+    std::string Name;
+    float Value = 0;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Json::F("Name", &KitValue::Name),
+                               Json::F("Value", &KitValue::Value));
+    }
+};
+
 // A kit's own editor values for one of its skill classes (the creature file gives the clip, the
 // launch time, the shoot points, movement and the lasting effect of each slot).
 struct KitSkillData {
@@ -72,6 +83,15 @@ struct KitSkillData {
     float _audioDelay = 0;
     std::vector<TelemetryData> Telemetries;
     AttackEffectData Effect;
+    std::vector<KitValue> Values;  // the class's own fields
+
+    // The own value named name, or fallback when the file has none.
+    float Value(const std::string& name, float fallback) const {
+        for (const auto& v : Values)
+            if (v.Name == name)
+                return v.Value;
+        return fallback;
+    }
 
     static constexpr auto Fields() {
         using S = KitSkillData;
@@ -83,7 +103,8 @@ struct KitSkillData {
             Json::F("_sendProjectileCameraShakeDelay", &S::_sendProjectileCameraShakeDelay),
             Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
             Json::F("AudioClip", &S::AudioClip), Json::F("_audioDelay", &S::_audioDelay),
-            Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect));
+            Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect),
+            Json::F("Values", &S::Values));
     }
 };
 

@@ -77,9 +77,9 @@ void ProjectileSkill::SetActionLayerWeight(float weight) const {
         animation->ActionLayer->SetWeight(weight);
 }
 
-engine::Transform& ProjectileSkill::ShootPoint() const {
-    if (!SkillShootPoints.empty() && SkillShootPoints.front())
-        return *SkillShootPoints.front();
+engine::Transform& ProjectileSkill::ShootPoint(std::size_t index) const {
+    if (index < SkillShootPoints.size() && SkillShootPoints[index])
+        return *SkillShootPoints[index];
     return transform();
 }
 

@@ -32,8 +32,8 @@ protected:
     // The end of a use's clip: by default the action layer's weight to 0, then the use ends.
     virtual void OnClipEnd(engine::ClipState& clip, int use);
     void SetActionLayerWeight(float weight) const;
-    // The first shoot point, or the skill's own transform when none is set.
-    engine::Transform& ShootPoint() const;
+    // Shoot point index, or the skill's own transform when it is not set.
+    engine::Transform& ShootPoint(std::size_t index = 0) const;
 
 private:
     void Aim(const engine::Vector3& target);

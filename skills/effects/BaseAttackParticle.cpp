@@ -247,6 +247,31 @@ void BaseAttackParticle::ContinuousDamage(bool breakWall) {
     CreateDamageOverlapSphere();
 }
 
+void BaseAttackParticle::FlyStraight(const engine::Vector3& target, bool endParticle) {
+    PlayThrowParticles(true);
+    TargetPoint = target;
+    CanHitDamage = true;
+    ThrowTween = engine::Tweens::Move(transform(), target, SkillStatsInfo->AttackSpeed)
+                     .SetSpeedBased()
+                     .SetEase(engine::Ease::Linear)
+                     .OnComplete([this, endParticle] {
+                         if (endParticle)
+                             PlayEndHitParticle(false);
+                         OnAttackEnd(true, false);
+                     });
+}
+
+bool BaseAttackParticle::StopAtWallOrHit(float radius) {
+    const engine::Vector3 position = transform().position();
+    bool hit = false;
+    if (!CheckSkillBreak(position, radius, SkillStatsInfo->SkillBreakerLayerMask) &&
+        !(hit = CreateDamageOverlapSphere(radius, position)))
+        return false;
+    PlayEndHitParticle(hit);
+    OnAttackEnd(true, false);
+    return true;
+}
+
 void BaseAttackParticle::ReportMiss() {
     if (hitThisLaunch_ || missReported_ || !launched_)
         return;

@@ -93,6 +93,12 @@ public:
     // A pulse: the hit lists are emptied, then (breakWall) the breakables and the enemies around
     // the effect are tested again.
     void ContinuousDamage(bool breakWall);
+    // A straight flight to target at AttackSpeed (linear), hit tests on; at its end the attack
+    // ends, with the end particle when endParticle is set.
+    void FlyStraight(const engine::Vector3& target, bool endParticle);
+    // A bolt's frame test: a wall within radius ends it with the end particle; otherwise a new
+    // enemy within radius ends it with the hit particle. True when it ended.
+    bool StopAtWallOrHit(float radius);
     // The empty report of a launch that hit nothing, at most once per launch.
     void ReportMiss();
 
