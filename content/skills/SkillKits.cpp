@@ -1,6 +1,12 @@
 #include "content/skills/SkillKits.h"
 
 #include "content/skills/SkillKitBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "skills/kits/Voltic/VolticAutoAttack.h"
+#include "skills/kits/Voltic/VolticAutoAttackParticle.h"
+#include "skills/kits/Voltic/VolticLightRay.h"
+#include "skills/kits/Voltic/VolticLightRayParticle.h"
+#include "skills/kits/Voltic/VolticSpeedUp.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttack.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttackParticle.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlam.h"
@@ -25,10 +31,44 @@ int RegisterZovezoDuve() {
                                      })}});
 }
 
+// A skill's own particle system on its form, off until the skill plays it.
+engine::ParticleSystem& FormParticle(engine::GameObject& form, const std::string& name) {
+    auto& object = engine::GameObject::Create(name, &form);
+    auto& particle = object.AddComponent<engine::ParticleSystem>();
+    particle.playOnAwake = false;
+    object.SetActive(false);
+    return particle;
+}
+
+int RegisterVoltic() {
+    using namespace PvP;
+    return RegisterSkillKit(
+        "Voltic",
+        {{"VolticAutoAttack",
+          KitClass<VolticAutoAttack, VolticAutoAttackParticle>(
+              {},
+              [](VolticAutoAttack& bolts, engine::GameObject&, const KitSkillData& kit) {
+                  bolts._horizontalOffset = kit.Value("_horizontalOffset", bolts._horizontalOffset);
+                  bolts._secondaryAnimationDelay =
+                      kit.Value("_secondaryAnimationDelay", bolts._secondaryAnimationDelay);
+                  bolts._thirdAnimationDelay =
+                      kit.Value("_thirdAnimationDelay", bolts._thirdAnimationDelay);
+              })},
+         {"VolticLightRay", KitClass<VolticLightRay, VolticLightRayParticle>()},
+         {"VolticSpeedUp",
+          KitClassWithoutEffect<VolticSpeedUp>(
+              [](VolticSpeedUp& boost, engine::GameObject& form, const KitSkillData& kit) {
+                  boost._duration = kit.Value("_duration", boost._duration);
+                  boost._multiplier = kit.Value("_multiplier", boost._multiplier);
+                  boost._allyAttackParticle = &FormParticle(form, "SpeedUpAlly");
+                  boost._enemyAttackParticle = &FormParticle(form, "SpeedUpEnemy");
+              })}});
+}
+
 }  // namespace
 
 int RegisterSkillKits() {
-    return RegisterZovezoDuve();
+    return RegisterZovezoDuve() + RegisterVoltic();
 }
 
 }  // namespace Glimmets::Content

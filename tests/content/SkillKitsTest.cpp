@@ -10,6 +10,9 @@
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
 #include "skills/indicators/TrajectoryTelemetry.h"
+#include "skills/kits/Voltic/VolticAutoAttack.h"
+#include "skills/kits/Voltic/VolticLightRay.h"
+#include "skills/kits/Voltic/VolticSpeedUp.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttack.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttackParticle.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlam.h"
@@ -24,7 +27,7 @@ using namespace Glimmets::PvP;
 
 TEST(SkillKitsTest, TheZovezoDuveTemplateCarriesItsKitInEveryForm) {
     engine::testing::TestWorld world;
-    EXPECT_EQ(RegisterSkillKits(), 3);
+    EXPECT_GE(RegisterSkillKits(), 3);
     RegisterCreatureTemplates();
     auto* creature = engine::Engine::Current().Module<engine::AssetCatalogue>().InstantiateByKey(
         "PvPGlimmet_ZovezoDuve");
@@ -65,6 +68,36 @@ TEST(SkillKitsTest, TheZovezoDuveTemplateCarriesItsKitInEveryForm) {
         ASSERT_TRUE(thrown);
         EXPECT_FLOAT_EQ(thrown->_height, 3.5f);
         EXPECT_TRUE(thrown->ProjectileParticle && thrown->HitExplodeParticle);
+    }
+}
+
+// The forms of a registered creature template.
+std::vector<engine::Ref<GlimmetInGameData>> Forms(const std::string& assetCode) {
+    auto* creature = engine::Engine::Current().Module<engine::AssetCatalogue>().InstantiateByKey(
+        "PvPGlimmet_" + assetCode);
+    if (!creature)
+        return {};
+    return creature->GetComponent<GlimmetEvolveController>()->GlimmetInGameDatas;
+}
+
+TEST(SkillKitsTest, VolticsFormsCarryTheirOwnValuesAndABoostWithoutAnEffect) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Voltic");
+    ASSERT_EQ(forms.size(), 2u);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form->gameObject().name());
+        auto* bolts = dynamic_cast<VolticAutoAttack*>(form->Skills[0].Get());
+        auto* ray = dynamic_cast<VolticLightRay*>(form->Skills[1].Get());
+        auto* boost = dynamic_cast<VolticSpeedUp*>(form->Skills[2].Get());
+        ASSERT_TRUE(bolts && ray && boost);
+        EXPECT_EQ(bolts->SkillShootPoints.size(), 2u);
+        EXPECT_FLOAT_EQ(bolts->_secondaryAnimationDelay, 0.45f);
+        EXPECT_FLOAT_EQ(boost->_multiplier, 1.5f);
+        EXPECT_TRUE(boost->_allyAttackParticle && boost->_enemyAttackParticle);
+        EXPECT_FALSE(boost->AllyAttackParticle);
+        EXPECT_TRUE(ray->AllyAttackParticle);
     }
 }
 

@@ -46,12 +46,13 @@ inline FormSkills ZovezoDuveForm() {
     };
 }
 
-// A two-character battle: the local player with ZovezoDuve's kit at the origin facing +z and a
-// rival (id 2) whose creature carries the same kit.
+// A battle with the local player at the origin facing +z, carrying the kit of Form().
 class KitTest : public ::testing::Test {
 protected:
+    virtual FormSkills Form() const { return ZovezoDuveForm(); }
+
     void SetUp() override {
-        player = &w.MakePlayer(ZovezoDuveForm());
+        player = &w.MakePlayer(Form());
         for (int slot = 0; slot < 3; ++slot)
             SetStats(Skill(slot), {});
         w.battle.StartBattle();
@@ -75,6 +76,27 @@ protected:
         if (drag != engine::Vector2(0.0f))
             joystick->OnValueChanged.Fire(drag);
         joystick->OnValueSet.Fire(drag);
+    }
+
+    // The effects the slot's skill has made, in the order they were made.
+    std::vector<BaseAttackParticle*> Effects(int slot) {
+        std::vector<BaseAttackParticle*> made;
+        for (int i = 0; i < w.skillParent->childCount(); ++i) {
+            auto* effect =
+                w.skillParent->GetChild(i).gameObject().GetComponent<BaseAttackParticle>();
+            if (effect && effect->SkillStatsInfo->Skill == &Skill(slot))
+                made.push_back(effect);
+        }
+        return made;
+    }
+    BaseAttackParticle* Effect(int slot) {
+        auto made = Effects(slot);
+        return made.empty() ? nullptr : made.front();
+    }
+    // Uses the slot's skill by the joystick with the stick at drag and echoes it.
+    void Use(int slot, engine::Vector2 drag) {
+        Release(slot, drag);
+        w.EchoSkills();
     }
 
     SkillWorld w;
