@@ -36,6 +36,26 @@ struct TelemetryData {
     }
 };
 
+// One of a skill class's own editor values, under its field name.
+struct KitValue {
+    std::string Name;
+    float Value = 0;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Json::F("Name", &KitValue::Name),
+                               Json::F("Value", &KitValue::Value));
+    }
+};
+
+// The value named name in values, or fallback when there is none.
+inline float FindKitValue(const std::vector<KitValue>& values, const std::string& name,
+                          float fallback) {
+    for (const auto& v : values)
+        if (v.Name == name)
+            return v.Value;
+    return fallback;
+}
+
 // A skill's attack effect: its editor values and, for lobbed effects, the arc.
 struct AttackEffectData {
     float EffectDuration = 1;
@@ -45,6 +65,11 @@ struct AttackEffectData {
     PvP::ContinuousDamageInfo ContinuousDamageInfo;
     float _height = 3;
     float ThrowTime = 0;
+    std::vector<KitValue> Values;  // the effect class's own fields
+
+    float Value(const std::string& name, float fallback) const {
+        return FindKitValue(Values, name, fallback);
+    }
 
     static constexpr auto Fields() {
         using E = AttackEffectData;
@@ -53,19 +78,8 @@ struct AttackEffectData {
                                Json::F("HitParticlePlayInterval", &E::HitParticlePlayInterval),
                                Json::F("ParticleDuration", &E::ParticleDuration),
                                Json::F("ContinuousDamageInfo", &E::ContinuousDamageInfo),
-                               Json::F("_height", &E::_height),
-                               Json::F("ThrowTime", &E::ThrowTime));
-    }
-};
-
-// One of a skill class's own editor values, under its field name.
-struct KitValue {
-    std::string Name;
-    float Value = 0;
-
-    static constexpr auto Fields() {
-        return std::make_tuple(Json::F("Name", &KitValue::Name),
-                               Json::F("Value", &KitValue::Value));
+                               Json::F("_height", &E::_height), Json::F("ThrowTime", &E::ThrowTime),
+                               Json::F("Values", &E::Values));
     }
 };
 
@@ -87,10 +101,7 @@ struct KitSkillData {
 
     // The own value named name, or fallback when the file has none.
     float Value(const std::string& name, float fallback) const {
-        for (const auto& v : Values)
-            if (v.Name == name)
-                return v.Value;
-        return fallback;
+        return FindKitValue(Values, name, fallback);
     }
 
     static constexpr auto Fields() {

@@ -247,18 +247,32 @@ void BaseAttackParticle::ContinuousDamage(bool breakWall) {
     CreateDamageOverlapSphere();
 }
 
-void BaseAttackParticle::FlyStraight(const engine::Vector3& target, bool endParticle) {
+void BaseAttackParticle::FlyStraight(const engine::Vector3& target,
+                                     std::function<void()> onArrival) {
     PlayThrowParticles(true);
     TargetPoint = target;
     CanHitDamage = true;
     ThrowTween = engine::Tweens::Move(transform(), target, SkillStatsInfo->AttackSpeed)
                      .SetSpeedBased()
                      .SetEase(engine::Ease::Linear)
-                     .OnComplete([this, endParticle] {
-                         if (endParticle)
-                             PlayEndHitParticle(false);
-                         OnAttackEnd(true, false);
-                     });
+                     .OnComplete(std::move(onArrival));
+}
+
+void BaseAttackParticle::FlyStraight(const engine::Vector3& target, bool endParticle) {
+    FlyStraight(target, [this, endParticle] {
+        if (endParticle)
+            PlayEndHitParticle(false);
+        OnAttackEnd(true, false);
+    });
+}
+
+engine::Tween BaseAttackParticle::Lob(const engine::Vector3& target, float height, float speed,
+                                      const engine::AnimationCurve& ease) {
+    const engine::Vector3 from = transform().position();
+    const engine::Vector3 middle((from.x + target.x) / 2, height, (from.z + target.z) / 2);
+    return engine::Tweens::Path(transform(), {middle, target}, speed, false, kLobPathResolution)
+        .SetSpeedBased()
+        .SetEase(ease);
 }
 
 bool BaseAttackParticle::StopAtWallOrHit(float radius) {
@@ -270,6 +284,12 @@ bool BaseAttackParticle::StopAtWallOrHit(float radius) {
     PlayEndHitParticle(hit);
     OnAttackEnd(true, false);
     return true;
+}
+
+bool BaseAttackParticle::WallOrEnemyWithin(float radius) const {
+    const engine::Vector3 position = transform().position();
+    return CheckSkillBreak(position, radius, SkillStatsInfo->SkillBreakerLayerMask) ||
+           CheckSkillBreak(position, radius, SkillStatsInfo->EnemyLayerMask);
 }
 
 void BaseAttackParticle::ReportMiss() {
