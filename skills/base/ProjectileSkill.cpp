@@ -4,6 +4,7 @@
 #include "battle/characters/animation/PvPCharacterAnimationController.h"
 #include "engine/math/Vectors.h"
 #include "engine/tween/Tweens.h"
+#include "skills/effects/BaseAttackParticle.h"
 #include "skills/indicators/VectorTransformHelper.h"
 
 namespace Glimmets::PvP {
@@ -75,6 +76,27 @@ void ProjectileSkill::SetActionLayerWeight(float weight) const {
     auto* animation = OwnerAnimation();
     if (animation && animation->ActionLayer)
         animation->ActionLayer->SetWeight(weight);
+}
+
+BaseAttackParticle* ProjectileSkill::Launch(
+    std::size_t index, Facing facing,
+    const std::function<engine::Vector3(engine::Transform&)>& aim) {
+    auto* owner = CharacterStateMachine.Get();
+    BaseAttackParticle* effect = owner ? TakeEffect() : nullptr;
+    if (!effect)
+        return nullptr;
+    const engine::Transform& point = ShootPoint(index);
+    auto& t = effect->transform();
+    t.SetPositionAndRotation(point.position(), facing == Facing::Owner
+                                                   ? owner->transform().rotation()
+                                                   : point.rotation());
+    effect->ThrowParticle(aim(t));
+    return effect;
+}
+
+BaseAttackParticle* ProjectileSkill::LaunchAhead(std::size_t index, Facing facing) {
+    return Launch(index, facing,
+                  [this](engine::Transform& t) { return t.position() + t.forward() * Range; });
 }
 
 engine::Transform& ProjectileSkill::ShootPoint(std::size_t index) const {

@@ -32,6 +32,14 @@ protected:
     // The end of a use's clip: by default the action layer's weight to 0, then the use ends.
     virtual void OnClipEnd(engine::ClipState& clip, int use);
     void SetActionLayerWeight(float weight) const;
+    // Which way a launched effect faces: the owner's way or its shoot point's.
+    enum class Facing { Owner, ShootPoint };
+    // An effect from the pool placed at shoot point index, turned by facing, and thrown at
+    // aim(the effect's transform); null without an owner or an effect.
+    BaseAttackParticle* Launch(std::size_t index, Facing facing,
+                               const std::function<engine::Vector3(engine::Transform&)>& aim);
+    // The same, thrown straight ahead over Range.
+    BaseAttackParticle* LaunchAhead(std::size_t index, Facing facing);
     // Shoot point index, or the skill's own transform when it is not set.
     engine::Transform& ShootPoint(std::size_t index = 0) const;
 

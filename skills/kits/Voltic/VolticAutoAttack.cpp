@@ -1,7 +1,6 @@
 #include "skills/kits/Voltic/VolticAutoAttack.h"
 
-#include "battle/characters/PvPCharacterStateMachine.h"
-#include "skills/effects/BaseAttackParticle.h"
+#include "engine/Transform.h"
 
 namespace Glimmets::PvP {
 
@@ -12,18 +11,13 @@ void VolticAutoAttack::PlayUse(const engine::Vector3&) {
 }
 
 void VolticAutoAttack::Fire(std::size_t exitPointIndex) {
-    auto* owner = CharacterStateMachine.Get();
-    BaseAttackParticle* effect = owner ? TakeEffect() : nullptr;
-    if (!effect)
-        return;
-    const engine::Transform& point = ShootPoint(exitPointIndex);
-    auto& t = effect->transform();
-    t.SetPositionAndRotation(point.position(), owner->transform().rotation());
-    // Not normalised: a skewed bolt flies a little further than Range.
-    engine::Vector3 target =
-        t.position() + Range * (t.forward() + point.right() * _horizontalOffset);
-    target.y = t.position().y;
-    effect->ThrowParticle(target);
+    const engine::Vector3 right = ShootPoint(exitPointIndex).right();
+    Launch(exitPointIndex, Facing::Owner, [this, right](engine::Transform& t) {
+        // Not normalised: a skewed bolt flies a little further than Range.
+        engine::Vector3 target = t.position() + Range * (t.forward() + right * _horizontalOffset);
+        target.y = t.position().y;
+        return target;
+    });
 }
 
 }  // namespace Glimmets::PvP

@@ -18,8 +18,6 @@ protected:
     void OnClipEnd(engine::ClipState& clip, int use) override;
 
 private:
-    void Fire();
-
     engine::Tween _endTween;
 };
 

@@ -1,21 +1,13 @@
 #include "skills/kits/ZovezoDuve/ZovezoDuveRockThrow.h"
 
-#include "skills/effects/BaseAttackParticle.h"
 #include "skills/indicators/VectorTransformHelper.h"
 
 namespace Glimmets::PvP {
 
 void ZovezoDuveRockThrow::PlayUse(const engine::Vector3& targetPos) {
-    PlaySkillClip([this, targetPos] { Throw(targetPos); });
-}
-
-void ZovezoDuveRockThrow::Throw(const engine::Vector3& target) {
-    BaseAttackParticle* effect = TakeEffect();
-    if (!effect)
-        return;
-    const engine::Transform& point = ShootPoint();
-    effect->transform().SetPositionAndRotation(point.position(), point.rotation());
-    effect->ThrowParticle(VectorTransformHelper::ClampToHalfSize(target, MapSize));
+    const engine::Vector3 landing = VectorTransformHelper::ClampToHalfSize(targetPos, MapSize);
+    PlaySkillClip(
+        [this, landing] { Launch(0, Facing::ShootPoint, [landing](auto&) { return landing; }); });
 }
 
 }  // namespace Glimmets::PvP
