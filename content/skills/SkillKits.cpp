@@ -2,6 +2,14 @@
 
 #include "content/skills/SkillKitBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "skills/kits/Venomeon/VenomeonBasicAttack.h"
+#include "skills/kits/Venomeon/VenomeonBasicAttackParticle.h"
+#include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
+#include "skills/kits/Venomeon/VenomeonPoisonBarrageAttackParticle.h"
+#include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
+#include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
+#include "skills/kits/Venomeon/VenomeonWebTrap.h"
+#include "skills/kits/Venomeon/VenomeonWebTrapAttackParticle.h"
 #include "skills/kits/Voltic/VolticAutoAttack.h"
 #include "skills/kits/Voltic/VolticAutoAttackParticle.h"
 #include "skills/kits/Voltic/VolticLightRay.h"
@@ -65,10 +73,39 @@ int RegisterVoltic() {
               })}});
 }
 
+int RegisterVenomeon() {
+    using namespace PvP;
+    using Barrage = VenomeonPoisonBarrageAttackParticle;
+    using Mine = VenomeonSproutMineAttackParticle;
+    return RegisterSkillKit(
+        "Venomeon",
+        {{"VenomeonBasicAttack", KitClass<VenomeonBasicAttack, VenomeonBasicAttackParticle>()},
+         {"VenomeonPoisonBarrage",
+          KitClass<VenomeonPoisonBarrage, Barrage>(
+              [](Barrage& shot, const AttackEffectData& data) {
+                  shot._useTweenEase = data.Value("_useTweenEase", 0) != 0;
+                  shot._tweenEase = static_cast<engine::Ease>(data.Value("_tweenEase", 0));
+              },
+              [](VenomeonPoisonBarrage& barrage, engine::GameObject&, const KitSkillData& kit) {
+                  barrage._secondaryAnimDelay =
+                      kit.Value("_secondaryAnimDelay", barrage._secondaryAnimDelay);
+                  barrage._thirdAnimDelay = kit.Value("_thirdAnimDelay", barrage._thirdAnimDelay);
+              })},
+         {"VenomeonSproutMineAttack",
+          KitClass<VenomeonSproutMineAttack, Mine>([](Mine& mine, const AttackEffectData& data) {
+              mine._height = data._height;
+              mine._mineExplodeDelay = data.Value("_mineExplodeDelay", mine._mineExplodeDelay);
+              auto& visual = engine::GameObject::Create("Mine", &mine.gameObject());
+              visual.transform().SetLocalScale(engine::Vector3(0.0f));
+              mine._mineObject = &visual;
+          })},
+         {"VenomeonWebTrap", KitClass<VenomeonWebTrap, VenomeonWebTrapAttackParticle>()}});
+}
+
 }  // namespace
 
 int RegisterSkillKits() {
-    return RegisterZovezoDuve() + RegisterVoltic();
+    return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon();
 }
 
 }  // namespace Glimmets::Content

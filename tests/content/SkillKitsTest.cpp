@@ -10,6 +10,10 @@
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
 #include "skills/indicators/TrajectoryTelemetry.h"
+#include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
+#include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
+#include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
+#include "skills/kits/Venomeon/VenomeonWebTrap.h"
 #include "skills/kits/Voltic/VolticAutoAttack.h"
 #include "skills/kits/Voltic/VolticLightRay.h"
 #include "skills/kits/Voltic/VolticSpeedUp.h"
@@ -99,6 +103,26 @@ TEST(SkillKitsTest, VolticsFormsCarryTheirOwnValuesAndABoostWithoutAnEffect) {
         EXPECT_FALSE(boost->AllyAttackParticle);
         EXPECT_TRUE(ray->AllyAttackParticle);
     }
+}
+
+TEST(SkillKitsTest, VenomeonsBarrageFansOutAndItsFormsCarryTheMineThenTheWeb) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Venomeon");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* barrage = dynamic_cast<VenomeonPoisonBarrage*>(forms[0]->Skills[1].Get());
+    ASSERT_TRUE(barrage);
+    ASSERT_EQ(barrage->SkillShootPoints.size(), 3u);
+    EXPECT_GT(barrage->SkillShootPoints[2]->forward().x, 0.1f) << "turned right";
+    EXPECT_LT(barrage->SkillShootPoints[1]->forward().x, -0.1f) << "turned left";
+    auto* mine = dynamic_cast<VenomeonSproutMineAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(mine);
+    auto* thrown = engine::Instantiate(*mine->AllyAttackParticle)
+                       .GetComponent<VenomeonSproutMineAttackParticle>();
+    ASSERT_TRUE(thrown && thrown->_mineObject);
+    EXPECT_FLOAT_EQ(thrown->_mineExplodeDelay, 1.5f);
+    EXPECT_TRUE(dynamic_cast<VenomeonWebTrap*>(forms[1]->Skills[2].Get()));
 }
 
 }  // namespace

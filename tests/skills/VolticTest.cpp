@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "battle/characters/animation/PvPCharacterAnimationController.h"
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "engine/animation/AnimationLayer.h"
@@ -44,31 +42,6 @@ protected:
     void SetUp() override {
         KitTest::SetUp();
         rival = &w.MakeTarget({2}, {0, 0, 30});
-    }
-    // Every launch of the slot's effects until none flies, with its time after the use.
-    struct Launch {
-        BaseAttackParticle* effect;
-        float at;
-        engine::Vector3 end;
-    };
-    std::vector<Launch> Launches(int slot, double seconds = 3) {
-        const float start = engine::Time::time();
-        std::map<BaseAttackParticle*, std::size_t> flying;
-        std::vector<Launch> launches;
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            w.world.Frame();
-            for (auto* effect : Effects(slot)) {
-                auto at = flying.find(effect);
-                if (effect->IsFlying() && at == flying.end()) {
-                    flying[effect] = launches.size();
-                    launches.push_back({effect, engine::Time::time() - start, {}});
-                } else if (!effect->IsFlying() && at != flying.end()) {
-                    launches[at->second].end = effect->transform().position();
-                    flying.erase(at);
-                }
-            }
-        }
-        return launches;
     }
     VolticAutoAttack& Bolts() { return SkillWorld::Skill<VolticAutoAttack>(*player, 0); }
     float EffectiveSpeed() const {

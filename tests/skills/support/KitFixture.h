@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttack.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttackParticle.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlam.h"
@@ -92,6 +95,32 @@ protected:
     BaseAttackParticle* Effect(int slot) {
         auto made = Effects(slot);
         return made.empty() ? nullptr : made.front();
+    }
+    // Every launch of the slot's effects over seconds, with its time after
+    // the call and where it ended.
+    struct Launch {
+        BaseAttackParticle* effect;
+        float at;
+        engine::Vector3 end;
+    };
+    std::vector<Launch> Launches(int slot, double seconds = 3) {
+        const float start = engine::Time::time();
+        std::map<BaseAttackParticle*, std::size_t> flying;
+        std::vector<Launch> launches;
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            w.world.Frame();
+            for (auto* effect : Effects(slot)) {
+                auto at = flying.find(effect);
+                if (effect->IsFlying() && at == flying.end()) {
+                    flying[effect] = launches.size();
+                    launches.push_back({effect, engine::Time::time() - start, {}});
+                } else if (!effect->IsFlying() && at != flying.end()) {
+                    launches[at->second].end = effect->transform().position();
+                    flying.erase(at);
+                }
+            }
+        }
+        return launches;
     }
     // Uses the slot's skill by the joystick with the stick at drag and echoes it.
     void Use(int slot, engine::Vector2 drag) {
