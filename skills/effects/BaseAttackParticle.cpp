@@ -286,6 +286,13 @@ bool BaseAttackParticle::StopAtWallOrHit(float radius) {
     return true;
 }
 
+bool BaseAttackParticle::BlastAndBreak() {
+    const engine::Vector3 position = transform().position();
+    const bool hit = CreateDamageOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    BreakWallsOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    return hit;
+}
+
 bool BaseAttackParticle::WallOrEnemyWithin(float radius) const {
     const engine::Vector3 position = transform().position();
     return CheckSkillBreak(position, radius, SkillStatsInfo->SkillBreakerLayerMask) ||

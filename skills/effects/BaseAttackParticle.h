@@ -108,6 +108,9 @@ public:
     // A bolt's frame test: a wall within radius ends it with the end particle; otherwise a new
     // enemy within radius ends it with the hit particle. True when it ended.
     bool StopAtWallOrHit(float radius);
+    // A blast at the effect: the enemies and the breakables within DamageRadius are hit; true
+    // when an enemy was.
+    bool BlastAndBreak();
     // Whether a wall or an enemy (not the owner) lies within radius of the effect; reports nothing.
     bool WallOrEnemyWithin(float radius) const;
     // The empty report of a launch that hit nothing, at most once per launch.

@@ -28,9 +28,7 @@ void ZovezoDuveRock::FrameTest() {
 void ZovezoDuveRock::Explode() {
     if (!IsFlying())
         return;
-    const engine::Vector3 position = transform().position();
-    CreateDamageOverlapSphere(SkillStatsInfo->DamageRadius, position);
-    BreakWallsOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    BlastAndBreak();
     if (auto* projectile = ProjectileParticle.Get())
         projectile->gameObject().SetActive(false);
     PlayEndHitParticle(false);
