@@ -2,6 +2,12 @@
 
 #include "content/skills/SkillKitBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "skills/kits/Croco/CrocoBallisticAttack.h"
+#include "skills/kits/Croco/CrocoBallisticAttackParticle.h"
+#include "skills/kits/Croco/CrocoBasicAttack.h"
+#include "skills/kits/Croco/CrocoBasicAttackParticle.h"
+#include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
+#include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
 #include "skills/kits/Venomeon/VenomeonBasicAttack.h"
 #include "skills/kits/Venomeon/VenomeonBasicAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
@@ -102,10 +108,43 @@ int RegisterVenomeon() {
          {"VenomeonWebTrap", KitClass<VenomeonWebTrap, VenomeonWebTrapAttackParticle>()}});
 }
 
+// An effect's own visual: a child object, shown by the effect.
+engine::GameObject& EffectVisual(engine::Component& effect, const std::string& name) {
+    return engine::GameObject::Create(name, &effect.gameObject());
+}
+
+int RegisterCroco() {
+    using namespace PvP;
+    using Rocket = CrocoBasicAttackParticle;
+    using Bomb = CrocoBallisticAttackParticle;
+    using Cluster = CrocoExplosiveAttackParticle;
+    return RegisterSkillKit(
+        "Croco",
+        {{"CrocoBasicAttack",
+          KitClass<CrocoBasicAttack, Rocket>([](Rocket& rocket, const AttackEffectData& data) {
+              rocket._rocketEase = static_cast<engine::Ease>(data.Value("_rocketEase", 0));
+              rocket._rocket = &EffectVisual(rocket, "Rocket");
+          })},
+         {"CrocoBallisticAttack",
+          KitClass<CrocoBallisticAttack, Bomb>([](Bomb& bomb, const AttackEffectData& data) {
+              bomb._height = data._height;
+              bomb._bombVisual = &EffectVisual(bomb, "Bomb");
+          })},
+         {"CrocoExplosiveShotAttack", KitClass<CrocoExplosiveShotAttack, Cluster>(
+                                          [](Cluster& cluster, const AttackEffectData& data) {
+                                              cluster._height = data._height;
+                                              cluster._smallPiecesRange = data.Value(
+                                                  "_smallPiecesRange", cluster._smallPiecesRange);
+                                              cluster._bombVisual = &EffectVisual(cluster, "Bomb");
+                                              cluster.AddBombPieces(
+                                                  static_cast<int>(data.Value("_bombPieces", 8)));
+                                          })}});
+}
+
 }  // namespace
 
 int RegisterSkillKits() {
-    return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon();
+    return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco();
 }
 
 }  // namespace Glimmets::Content

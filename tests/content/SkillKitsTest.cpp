@@ -10,6 +10,8 @@
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
 #include "skills/indicators/TrajectoryTelemetry.h"
+#include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
+#include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
 #include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
 #include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
@@ -123,6 +125,22 @@ TEST(SkillKitsTest, VenomeonsBarrageFansOutAndItsFormsCarryTheMineThenTheWeb) {
     ASSERT_TRUE(thrown && thrown->_mineObject);
     EXPECT_FLOAT_EQ(thrown->_mineExplodeDelay, 1.5f);
     EXPECT_TRUE(dynamic_cast<VenomeonWebTrap*>(forms[1]->Skills[2].Get()));
+}
+
+TEST(SkillKitsTest, CrocosClusterBombCarriesItsRingOfPieces) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Croco");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* cluster = dynamic_cast<CrocoExplosiveShotAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(cluster);
+    EXPECT_TRUE(cluster->IsSkillRangeChangeable);
+    auto* effect = engine::Instantiate(*cluster->AllyAttackParticle)
+                       .GetComponent<CrocoExplosiveAttackParticle>();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->_bombPieces.size(), 8u);
+    EXPECT_TRUE(effect->_bombVisual);
 }
 
 }  // namespace
