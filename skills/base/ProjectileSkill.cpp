@@ -99,6 +99,13 @@ BaseAttackParticle* ProjectileSkill::LaunchAhead(std::size_t index, Facing facin
                   [this](engine::Transform& t) { return t.position() + t.forward() * Range; });
 }
 
+void ProjectileSkill::PlayLobOnto(const engine::Vector3& targetPos) {
+    const engine::Vector3 landing = VectorTransformHelper::ClampToHalfSize(targetPos, MapSize);
+    PlaySkillClip([this, landing] {
+        Launch(0, Facing::ShootPoint, [landing](engine::Transform&) { return landing; });
+    });
+}
+
 engine::Transform& ProjectileSkill::ShootPoint(std::size_t index) const {
     if (index < SkillShootPoints.size() && SkillShootPoints[index])
         return *SkillShootPoints[index];

@@ -40,6 +40,9 @@ protected:
                                const std::function<engine::Vector3(engine::Transform&)>& aim);
     // The same, thrown straight ahead over Range.
     BaseAttackParticle* LaunchAhead(std::size_t index, Facing facing);
+    // The clip pattern whose launch lobs an effect from shoot point 0 (facing as the point) onto
+    // targetPos kept inside the map's half-size plus one.
+    void PlayLobOnto(const engine::Vector3& targetPos);
     // Shoot point index, or the skill's own transform when it is not set.
     engine::Transform& ShootPoint(std::size_t index = 0) const;
 

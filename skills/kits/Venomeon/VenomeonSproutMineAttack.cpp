@@ -1,14 +1,9 @@
 #include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
 
-#include "skills/indicators/VectorTransformHelper.h"
-
 namespace Glimmets::PvP {
 
 void VenomeonSproutMineAttack::PlayUse(const engine::Vector3& targetPos) {
-    const engine::Vector3 landing = VectorTransformHelper::ClampToHalfSize(targetPos, MapSize);
-    PlaySkillClip([this, landing] {
-        Launch(0, Facing::ShootPoint, [landing](engine::Transform&) { return landing; });
-    });
+    PlayLobOnto(targetPos);
 }
 
 }  // namespace Glimmets::PvP

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/BoltAttackParticle.h"
 
 namespace Glimmets::PvP {
 
-// A bolt: flies level at AttackSpeed to its end point and ends at the first wall within 0.35 or
-// at the first new enemy within 0.35 (the wall test first).
-class VolticAutoAttackParticle : public BaseAttackParticle {
+// A bolt of the auto attack (aimed level by the skill) that tests within 0.35.
+class VolticAutoAttackParticle : public BoltAttackParticle {
 public:
     static constexpr float kTestRadius = 0.35f;
 
 protected:
-    void Throw(const engine::Vector3& target) override;
-    void FrameTest() override;
+    float TestRadius() const override { return kTestRadius; }
 };
 
 }  // namespace Glimmets::PvP
