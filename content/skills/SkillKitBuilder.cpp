@@ -117,6 +117,9 @@ void SetKitValues(PvP::SkillBase& skill, engine::GameObject& form, const KitSkil
         audio.SetClip(kit.AudioClip);
         skill.AudioSource = &audio;
     }
+    if (auto* player = form.GetComponent<engine::AnimationPlayer>())
+        for (const auto& clip : kit.Clips)
+            player->AddClip({clip.name, clip.length, clip.loop, {}});
     for (const auto& telemetry : kit.Telemetries)
         if (auto* indicator = AddIndicator(form, telemetry))
             skill.Telemetries.emplace_back(indicator);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/interfaces/SkillTypes.h"
+#include "content/creatures/CreatureTemplateData.h"
 #include "online/protocol/Json.h"
 
 namespace Glimmets::Content {
@@ -98,6 +99,7 @@ struct KitSkillData {
     std::vector<TelemetryData> Telemetries;
     AttackEffectData Effect;
     std::vector<KitValue> Values;  // the class's own fields
+    std::vector<ClipData> Clips;   // the class's own clips, added to the form's player
 
     // The own value named name, or fallback when the file has none.
     float Value(const std::string& name, float fallback) const {
@@ -115,7 +117,7 @@ struct KitSkillData {
             Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
             Json::F("AudioClip", &S::AudioClip), Json::F("_audioDelay", &S::_audioDelay),
             Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect),
-            Json::F("Values", &S::Values));
+            Json::F("Values", &S::Values), Json::F("Clips", &S::Clips));
     }
 };
 

@@ -81,8 +81,7 @@ void BaseAttackParticle::OnAttackEnd(bool projectileStop, bool resetProjectile) 
     ended_ = true;
     ReportMiss();
     GrowZone();
-    _damagedEnemiesList.clear();
-    _brekeableList.clear();
+    ForgetHits();
     CanHitDamage = false;
     CanSkillBreak = false;
     if (auto* begin = BeginExplodeParticle.Get())
@@ -96,6 +95,7 @@ void BaseAttackParticle::OnAttackEnd(bool projectileStop, bool resetProjectile) 
         end->transform().SetPosition(p);
     }
     ShrinkZone();
+    OnEnd();
     const int launch = launch_;
     BattleTimers::After(*this, EffectDuration, [this, launch, resetProjectile] {
         if (launch == launch_)
@@ -284,6 +284,11 @@ bool BaseAttackParticle::StopAtWallOrHit(float radius) {
     PlayEndHitParticle(hit);
     OnAttackEnd(true, false);
     return true;
+}
+
+void BaseAttackParticle::ForgetHits() {
+    _damagedEnemiesList.clear();
+    _brekeableList.clear();
 }
 
 bool BaseAttackParticle::BlastAndBreak() {

@@ -124,6 +124,10 @@ protected:
     virtual void Throw(const engine::Vector3& targetPos);
     // The kit's test, every frame while the effect flies.
     virtual void FrameTest() {}
+    // The kit's part of the one end of a launch, right after the base's.
+    virtual void OnEnd() {}
+    // Empties this launch's hit lists, so that what was hit can be hit again.
+    void ForgetHits();
     // Runs fn after seconds unless this launch has ended or another has begun.
     void AfterLaunch(float seconds, std::function<void()> fn);
 
