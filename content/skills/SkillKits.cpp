@@ -2,6 +2,12 @@
 
 #include "content/skills/SkillKitBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "skills/kits/Bubo/BuboCrystalArrowAttack.h"
+#include "skills/kits/Bubo/BuboCrystalArrowAttackParticle.h"
+#include "skills/kits/Bubo/BuboFrozenDiveAttack.h"
+#include "skills/kits/Bubo/BuboFrozenDiveAttackParticle.h"
+#include "skills/kits/Bubo/BuboIceBreath.h"
+#include "skills/kits/Bubo/BuboIceBreathAttackParticle.h"
 #include "skills/kits/Croco/CrocoBallisticAttack.h"
 #include "skills/kits/Croco/CrocoBallisticAttackParticle.h"
 #include "skills/kits/Croco/CrocoBasicAttack.h"
@@ -141,10 +147,34 @@ int RegisterCroco() {
                                           })}});
 }
 
+int RegisterBubo() {
+    using namespace PvP;
+    using Breath = BuboIceBreathAttackParticle;
+    return RegisterSkillKit(
+        "Bubo",
+        {{"BuboCrystalArrowAttack",
+          KitClass<BuboCrystalArrowAttack, BuboCrystalArrowAttackParticle>()},
+         {"BuboIceBreath",
+          KitClass<BuboIceBreath, Breath>([](Breath& breath, const AttackEffectData& data) {
+              breath._lifeTime = data.Value("_lifeTime", breath._lifeTime);
+              breath._throwObj = &EffectVisual(breath, "Tip");
+          })},
+         {"BuboFrozenDiveAttack",
+          KitClass<BuboFrozenDiveAttack, BuboFrozenDiveAttackParticle>(
+              {}, [](BuboFrozenDiveAttack& dive, engine::GameObject&, const KitSkillData& kit) {
+                  dive._flyHeight = kit.Value("_flyHeight", dive._flyHeight);
+                  if (kit.Clips.size() >= 2) {
+                      dive._flyAnimationClip = kit.Clips[0].name;
+                      dive._diveAnimationClip = kit.Clips[1].name;
+                  }
+              })}});
+}
+
 }  // namespace
 
 int RegisterSkillKits() {
-    return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco();
+    return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco() +
+           RegisterBubo();
 }
 
 }  // namespace Glimmets::Content

@@ -10,6 +10,8 @@
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
 #include "skills/indicators/TrajectoryTelemetry.h"
+#include "skills/kits/Bubo/BuboCrystalArrowAttack.h"
+#include "skills/kits/Bubo/BuboFrozenDiveAttack.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
@@ -141,6 +143,23 @@ TEST(SkillKitsTest, CrocosClusterBombCarriesItsRingOfPieces) {
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->_bombPieces.size(), 8u);
     EXPECT_TRUE(effect->_bombVisual);
+}
+
+TEST(SkillKitsTest, BubosArrowsFanOutAndItsDiveHasItsFlightClips) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Bubo");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* arrows = dynamic_cast<BuboCrystalArrowAttack*>(forms[0]->Skills[0].Get());
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(arrows->SkillShootPoints.size(), 3u);
+    EXPECT_LT(arrows->SkillShootPoints[0]->forward().x, -0.1f);
+    auto* dive = dynamic_cast<BuboFrozenDiveAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(dive);
+    auto* player = forms[0]->gameObject().GetComponent<engine::AnimationPlayer>();
+    EXPECT_TRUE(player->FindClip(dive->_flyAnimationClip));
+    EXPECT_TRUE(player->FindClip(dive->_diveAnimationClip));
 }
 
 }  // namespace
