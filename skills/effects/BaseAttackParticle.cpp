@@ -6,6 +6,7 @@
 #include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "skills/effects/ContinuousAttackZone.h"
 
@@ -289,6 +290,15 @@ bool BaseAttackParticle::StopAtWallOrHit(float radius) {
 void BaseAttackParticle::ForgetHits() {
     _damagedEnemiesList.clear();
     _brekeableList.clear();
+}
+
+void BaseAttackParticle::PlayHitParticleAtInterval(bool newHit) {
+    HitParticlePlayTimer += engine::Time::deltaTime();
+    if (!newHit || HitParticlePlayTimer < HitParticlePlayInterval)
+        return;
+    HitParticlePlayTimer = 0;
+    if (auto* particle = HitExplodeParticle.Get())
+        particle->Play();
 }
 
 bool BaseAttackParticle::BlastAndBreak() {

@@ -1,7 +1,5 @@
 #include "skills/kits/Voltic/VolticLightRayParticle.h"
 
-#include "engine/Time.h"
-
 namespace Glimmets::PvP {
 
 void VolticLightRayParticle::Throw(const engine::Vector3& target) {
@@ -9,15 +7,8 @@ void VolticLightRayParticle::Throw(const engine::Vector3& target) {
 }
 
 void VolticLightRayParticle::FrameTest() {
-    if (!CanHitDamage)
-        return;
-    const bool hit = CreateDamageOverlapSphere();
-    HitParticlePlayTimer += engine::Time::deltaTime();
-    if (!hit || HitParticlePlayTimer < HitParticlePlayInterval)
-        return;
-    HitParticlePlayTimer = 0;
-    if (auto* particle = HitExplodeParticle.Get())
-        particle->Play();
+    if (CanHitDamage)
+        PlayHitParticleAtInterval(CreateDamageOverlapSphere());
 }
 
 }  // namespace Glimmets::PvP
