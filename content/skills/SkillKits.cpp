@@ -22,6 +22,12 @@
 #include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonWebTrap.h"
 #include "skills/kits/Venomeon/VenomeonWebTrapAttackParticle.h"
+#include "skills/kits/Videv/ShredCrawlAttack.h"
+#include "skills/kits/Videv/ShredCrawlAttackParticle.h"
+#include "skills/kits/Videv/ShredGetWildAttack.h"
+#include "skills/kits/Videv/ShredGetWildAttackParticle.h"
+#include "skills/kits/Videv/ShredShredderAttack.h"
+#include "skills/kits/Videv/ShredShredderAttackParticle.h"
 #include "skills/kits/Voltic/VolticAutoAttack.h"
 #include "skills/kits/Voltic/VolticAutoAttackParticle.h"
 #include "skills/kits/Voltic/VolticLightRay.h"
@@ -170,11 +176,29 @@ int RegisterBubo() {
               })}});
 }
 
+int RegisterVidev() {
+    using namespace PvP;
+    return RegisterSkillKit(
+        "Videv",
+        {{"ShredCrawlAttack", KitClass<ShredCrawlAttack, ShredCrawlAttackParticle>()},
+         {"ShredGetWildAttack", KitClass<ShredGetWildAttack, ShredGetWildAttackParticle>()},
+         {"ShredShredderAttack",
+          KitClass<ShredShredderAttack, ShredShredderAttackParticle>(
+              {}, [](ShredShredderAttack& slashes, engine::GameObject&, const KitSkillData& kit) {
+                  slashes._secondAttackDelay =
+                      kit.Value("_secondAttackDelay", slashes._secondAttackDelay);
+                  slashes._thirdAttackDelay =
+                      kit.Value("_thirdAttackDelay", slashes._thirdAttackDelay);
+                  slashes._fourthdAttackDelay =
+                      kit.Value("_fourthdAttackDelay", slashes._fourthdAttackDelay);
+              })}});
+}
+
 }  // namespace
 
 int RegisterSkillKits() {
     return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco() +
-           RegisterBubo();
+           RegisterBubo() + RegisterVidev();
 }
 
 }  // namespace Glimmets::Content

@@ -18,6 +18,8 @@
 #include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
 #include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonWebTrap.h"
+#include "skills/kits/Videv/ShredCrawlAttack.h"
+#include "skills/kits/Videv/ShredShredderAttack.h"
 #include "skills/kits/Voltic/VolticAutoAttack.h"
 #include "skills/kits/Voltic/VolticLightRay.h"
 #include "skills/kits/Voltic/VolticSpeedUp.h"
@@ -160,6 +162,22 @@ TEST(SkillKitsTest, BubosArrowsFanOutAndItsDiveHasItsFlightClips) {
     auto* player = forms[0]->gameObject().GetComponent<engine::AnimationPlayer>();
     EXPECT_TRUE(player->FindClip(dive->_flyAnimationClip));
     EXPECT_TRUE(player->FindClip(dive->_diveAnimationClip));
+}
+
+TEST(SkillKitsTest, VidevsCrawlFansOutOverThreePointsAndItsShredderUsesTwo) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Videv");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* crawl = dynamic_cast<ShredCrawlAttack*>(forms[0]->Skills[0].Get());
+    ASSERT_TRUE(crawl);
+    ASSERT_EQ(crawl->SkillShootPoints.size(), 3u);
+    EXPECT_GT(crawl->SkillShootPoints[2]->forward().x, 0.1f);
+    auto* shredder = dynamic_cast<ShredShredderAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(shredder);
+    EXPECT_EQ(shredder->SkillShootPoints.size(), 2u);
+    EXPECT_FLOAT_EQ(shredder->_thirdAttackDelay, 0.6f);
 }
 
 }  // namespace
