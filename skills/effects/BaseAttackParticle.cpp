@@ -292,6 +292,16 @@ void BaseAttackParticle::ForgetHits() {
     _brekeableList.clear();
 }
 
+void BaseAttackParticle::ExplodeOnce(engine::GameObject* body) {
+    if (!IsFlying())
+        return;
+    BlastAndBreak();
+    if (body)
+        body->SetActive(false);
+    PlayEndHitParticle(false);
+    OnAttackEnd(true, false);
+}
+
 void BaseAttackParticle::PlayHitParticleAtInterval(bool newHit) {
     HitParticlePlayTimer += engine::Time::deltaTime();
     if (!newHit || HitParticlePlayTimer < HitParticlePlayInterval)

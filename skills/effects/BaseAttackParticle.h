@@ -108,6 +108,9 @@ public:
     // A bolt's frame test: a wall within radius ends it with the end particle; otherwise a new
     // enemy within radius ends it with the hit particle. True when it ended.
     bool StopAtWallOrHit(float radius);
+    // A flying effect's last blast (BlastAndBreak), with its body hidden, the end particle and
+    // the end; nothing once the launch has ended.
+    void ExplodeOnce(engine::GameObject* body);
     // Counts the frame into HitParticlePlayTimer and plays the hit particle for a new hit once
     // the timer has reached HitParticlePlayInterval (then starts it again).
     void PlayHitParticleAtInterval(bool newHit);

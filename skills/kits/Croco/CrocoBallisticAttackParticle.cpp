@@ -22,13 +22,7 @@ void CrocoBallisticAttackParticle::FrameTest() {
 }
 
 void CrocoBallisticAttackParticle::Explode() {
-    if (!IsFlying())
-        return;
-    BlastAndBreak();
-    if (auto* bomb = _bombVisual.Get())
-        bomb->SetActive(false);
-    PlayEndHitParticle(false);
-    OnAttackEnd(true, false);
+    ExplodeOnce(_bombVisual.Get());
 }
 
 }  // namespace Glimmets::PvP

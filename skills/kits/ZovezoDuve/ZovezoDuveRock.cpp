@@ -26,13 +26,8 @@ void ZovezoDuveRock::FrameTest() {
 }
 
 void ZovezoDuveRock::Explode() {
-    if (!IsFlying())
-        return;
-    BlastAndBreak();
-    if (auto* projectile = ProjectileParticle.Get())
-        projectile->gameObject().SetActive(false);
-    PlayEndHitParticle(false);
-    OnAttackEnd(true, false);
+    auto* projectile = ProjectileParticle.Get();
+    ExplodeOnce(projectile ? &projectile->gameObject() : nullptr);
 }
 
 }  // namespace Glimmets::PvP
