@@ -1,9 +1,7 @@
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/tween/Tweens.h"
+#include "skills/indicators/VectorTransformHelper.h"
 
 namespace Glimmets::PvP {
 
@@ -20,12 +18,7 @@ void CrocoExplosiveAttackParticle::AddBombPieces(int count) {
 }
 
 void CrocoExplosiveAttackParticle::GetSmallBombsDirections() {
-    _smallBombsDirectionList.clear();
-    const float n = static_cast<float>(_bombPieces.size());
-    for (std::size_t i = 0; i < _bombPieces.size(); ++i) {
-        const float a = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / n;
-        _smallBombsDirectionList.emplace_back(std::cos(a), 0.0f, std::sin(a));
-    }
+    _smallBombsDirectionList = VectorTransformHelper::RingDirections(_bombPieces.size());
 }
 
 void CrocoExplosiveAttackParticle::Throw(const engine::Vector3& target) {
