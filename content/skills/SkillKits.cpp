@@ -14,6 +14,14 @@
 #include "skills/kits/Croco/CrocoBasicAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
+#include "skills/kits/Foxie/FoxieBarrelShotAttack.h"
+#include "skills/kits/Foxie/FoxieBarrelShotAttackParticle.h"
+#include "skills/kits/Foxie/FoxieFireworkAttackParticle.h"
+#include "skills/kits/Foxie/FoxieFireworkCrazeAttack.h"
+#include "skills/kits/Foxie/FoxieFireworkCrazeAttackParticle.h"
+#include "skills/kits/Foxie/FoxieFireworksAttack.h"
+#include "skills/kits/Foxie/FoxieWhirlingFlamesAttack.h"
+#include "skills/kits/Foxie/FoxieWhirlingFlamesAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonBasicAttack.h"
 #include "skills/kits/Venomeon/VenomeonBasicAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
@@ -194,11 +202,54 @@ int RegisterVidev() {
               })}});
 }
 
+int RegisterFoxie() {
+    using namespace PvP;
+    using Barrel = FoxieBarrelShotAttackParticle;
+    using Firework = FoxieFireworkAttackParticle;
+    using Box = FoxieFireworkCrazeAttackParticle;
+    using Whirl = FoxieWhirlingFlamesAttackParticle;
+    return RegisterSkillKit(
+        "Foxie",
+        {{"FoxieBarrelShotAttack",
+          KitClass<FoxieBarrelShotAttack, Barrel>([](Barrel& barrel, const AttackEffectData& data) {
+              barrel._throwDelay = data.Value("_throwDelay", barrel._throwDelay);
+              barrel._scaleMultiplier = data.Value("_scaleMultiplier", barrel._scaleMultiplier);
+              barrel._barrel = &EffectVisual(barrel, "Barrel");
+          })},
+         {"FoxieFireworksAttack", KitClass<FoxieFireworksAttack, Firework>(
+                                      [](Firework& firework, const AttackEffectData& data) {
+                                          firework._height = data._height;
+                                      })},
+         {"FoxieFireworkCrazeAttack",
+          KitClass<FoxieFireworkCrazeAttack, Box>(
+              [](Box& box, const AttackEffectData& data) {
+                  box._explodeDelay = data.Value("_explodeDelay", box._explodeDelay);
+                  box._delayBetweenFireworks =
+                      data.Value("_delayBetweenFireworks", box._delayBetweenFireworks);
+                  box._endYPosition = data.Value("_endYPosition", box._endYPosition);
+                  box._boxVisual = &EffectVisual(box, "BoxVisual").transform();
+                  box.AddFireworks(static_cast<int>(data.Value("_fireworks", 6)));
+              },
+              [](FoxieFireworkCrazeAttack& craze, engine::GameObject& form, const KitSkillData&) {
+                  craze._fakeFireworkBox = &engine::GameObject::Create("FakeFireworkBox", &form);
+                  craze._fakeFireworkBox->SetActive(false);
+              })},
+         {"FoxieWhirlingFlamesAttack", KitClass<FoxieWhirlingFlamesAttack, Whirl>(
+                                           [](Whirl& whirl, const AttackEffectData& data) {
+                                               whirl._height = data._height;
+                                               whirl._explodeDelay =
+                                                   data.Value("_explodeDelay", whirl._explodeDelay);
+                                               whirl._whirlingFlameDuration =
+                                                   data.Value("_whirlingFlameDuration",
+                                                              whirl._whirlingFlameDuration);
+                                           })}});
+}
+
 }  // namespace
 
 int RegisterSkillKits() {
     return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco() +
-           RegisterBubo() + RegisterVidev();
+           RegisterBubo() + RegisterVidev() + RegisterFoxie();
 }
 
 }  // namespace Glimmets::Content

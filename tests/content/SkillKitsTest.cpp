@@ -14,6 +14,8 @@
 #include "skills/kits/Bubo/BuboFrozenDiveAttack.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
+#include "skills/kits/Foxie/FoxieFireworkCrazeAttack.h"
+#include "skills/kits/Foxie/FoxieFireworkCrazeAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
 #include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
 #include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
@@ -178,6 +180,21 @@ TEST(SkillKitsTest, VidevsCrawlFansOutOverThreePointsAndItsShredderUsesTwo) {
     ASSERT_TRUE(shredder);
     EXPECT_EQ(shredder->SkillShootPoints.size(), 2u);
     EXPECT_FLOAT_EQ(shredder->_thirdAttackDelay, 0.6f);
+}
+
+TEST(SkillKitsTest, FoxiesBoxCarriesItsFireworksAndTheFormItsFakeBox) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Foxie");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* craze = dynamic_cast<FoxieFireworkCrazeAttack*>(forms[1]->Skills[1].Get());
+    ASSERT_TRUE(craze);
+    EXPECT_TRUE(craze->_fakeFireworkBox);
+    auto* box = engine::Instantiate(*craze->AllyAttackParticle)
+                    .GetComponent<FoxieFireworkCrazeAttackParticle>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_fireworks.size(), 6u);
 }
 
 }  // namespace
