@@ -42,14 +42,16 @@ struct PointData {
     }
 };
 
-// A named point on the model where effects start or sit.
+// A named point on the model where effects start or sit, turned by Yaw degrees about +y.
 struct AnchorData {
     std::string Name;
     PointData Position;
+    float Yaw = 0;
 
     static constexpr auto Fields() {
         return std::make_tuple(Json::F("Name", &AnchorData::Name),
-                               Json::F("Position", &AnchorData::Position));
+                               Json::F("Position", &AnchorData::Position),
+                               Json::F("Yaw", &AnchorData::Yaw));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/math/Quaternions.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -43,11 +44,12 @@ engine::GameObject& BuildModel(engine::GameObject& form, const FormData& data,
         renderer.SetMaterials({std::make_shared<engine::Material>(name)});
         hitRenderers.emplace_back(&renderer);
     }
-    for (const auto& anchor : data.EffectAnchors)
-        engine::GameObject::Create(anchor.Name, &model)
-            .transform()
-            .SetLocalPosition(
-                engine::Vector3(anchor.Position.x, anchor.Position.y, anchor.Position.z));
+    for (const auto& anchor : data.EffectAnchors) {
+        auto& point = engine::GameObject::Create(anchor.Name, &model).transform();
+        point.SetLocalPosition(
+            engine::Vector3(anchor.Position.x, anchor.Position.y, anchor.Position.z));
+        point.SetLocalRotation(engine::Quat::Euler(0, anchor.Yaw, 0));
+    }
     return model;
 }
 

@@ -117,6 +117,9 @@ void SetKitValues(PvP::SkillBase& skill, engine::GameObject& form, const KitSkil
         audio.SetClip(kit.AudioClip);
         skill.AudioSource = &audio;
     }
+    if (auto* player = form.GetComponent<engine::AnimationPlayer>())
+        for (const auto& clip : kit.Clips)
+            player->AddClip({clip.name, clip.length, clip.loop, {}});
     for (const auto& telemetry : kit.Telemetries)
         if (auto* indicator = AddIndicator(form, telemetry))
             skill.Telemetries.emplace_back(indicator);
@@ -151,12 +154,14 @@ PvP::Skill* MakeSkill(engine::GameObject& form, const nlohmann::json& settings,
         engine::Log::Error("Skill slot of " + form.name() + " unreadable: " + e.what());
         return nullptr;
     }
-    PvP::SkillBase& skill = kind.addSkill(form);
+    PvP::SkillBase& skill = kind.addSkill(form, kit);
     SetSlotValues(skill, form, slot);
     SetKitValues(skill, form, kit);
-    auto effect = EffectTemplate(kit.Class + "Effect", kind, kit.Effect);
-    skill.AllyAttackParticle = effect;
-    skill.EnemyAttackParticle = effect;
+    if (kind.addEffect) {
+        auto effect = EffectTemplate(kit.Class + "Effect", kind, kit.Effect);
+        skill.AllyAttackParticle = effect;
+        skill.EnemyAttackParticle = effect;
+    }
     return &skill;
 }
 

@@ -14,10 +14,10 @@ class SkillBase;
 
 namespace Glimmets::Content {
 
-// How a kit's class names become components: the skill on a form and its attack effect on an
-// effect template's root.
+// How a kit's class names become components: the skill on a form (with its own values from the
+// kit file) and its attack effect on an effect template's root.
 struct SkillClass {
-    std::function<PvP::SkillBase&(engine::GameObject& form)> addSkill;
+    std::function<PvP::SkillBase&(engine::GameObject& form, const KitSkillData&)> addSkill;
     std::function<PvP::BaseAttackParticle&(engine::GameObject& root, const AttackEffectData&)>
         addEffect;
 };
@@ -32,10 +32,18 @@ using SkillClassTable = std::map<std::string, SkillClass>;
 // out.
 int RegisterSkillKit(const std::string& assetCode, const SkillClassTable& classes);
 
-// A table entry: skill class S whose effect is of class E; configure sets E's own values.
+// A table entry: skill class S whose effect is of class E; configure sets E's own values and
+// configureSkill S's own (on its form).
 template <class S, class E>
-SkillClass KitClass(std::function<void(E&, const AttackEffectData&)> configure = {}) {
-    return {[](engine::GameObject& form) -> PvP::SkillBase& { return form.AddComponent<S>(); },
+SkillClass KitClass(
+    std::function<void(E&, const AttackEffectData&)> configure = {},
+    std::function<void(S&, engine::GameObject& form, const KitSkillData&)> configureSkill = {}) {
+    return {[configureSkill](engine::GameObject& form, const KitSkillData& kit) -> PvP::SkillBase& {
+                auto& skill = form.AddComponent<S>();
+                if (configureSkill)
+                    configureSkill(skill, form, kit);
+                return skill;
+            },
             [configure](engine::GameObject& root,
                         const AttackEffectData& data) -> PvP::BaseAttackParticle& {
                 auto& effect = root.AddComponent<E>();
@@ -43,6 +51,13 @@ SkillClass KitClass(std::function<void(E&, const AttackEffectData&)> configure =
                     configure(effect, data);
                 return effect;
             }};
+}
+
+// A table entry: skill class S without an attack effect.
+template <class S>
+SkillClass KitClassWithoutEffect(
+    std::function<void(S&, engine::GameObject& form, const KitSkillData&)> configureSkill = {}) {
+    return {KitClass<S, PvP::BaseAttackParticle>({}, std::move(configureSkill)).addSkill, {}};
 }
 
 }  // namespace Glimmets::Content

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/interfaces/SkillTypes.h"
+#include "content/creatures/CreatureTemplateData.h"
 #include "online/protocol/Json.h"
 
 namespace Glimmets::Content {
@@ -36,6 +37,26 @@ struct TelemetryData {
     }
 };
 
+// One of a skill class's own editor values, under its field name.
+struct KitValue {
+    std::string Name;
+    float Value = 0;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Json::F("Name", &KitValue::Name),
+                               Json::F("Value", &KitValue::Value));
+    }
+};
+
+// The value named name in values, or fallback when there is none.
+inline float FindKitValue(const std::vector<KitValue>& values, const std::string& name,
+                          float fallback) {
+    for (const auto& v : values)
+        if (v.Name == name)
+            return v.Value;
+    return fallback;
+}
+
 // A skill's attack effect: its editor values and, for lobbed effects, the arc.
 struct AttackEffectData {
     float EffectDuration = 1;
@@ -45,6 +66,11 @@ struct AttackEffectData {
     PvP::ContinuousDamageInfo ContinuousDamageInfo;
     float _height = 3;
     float ThrowTime = 0;
+    std::vector<KitValue> Values;  // the effect class's own fields
+
+    float Value(const std::string& name, float fallback) const {
+        return FindKitValue(Values, name, fallback);
+    }
 
     static constexpr auto Fields() {
         using E = AttackEffectData;
@@ -53,8 +79,8 @@ struct AttackEffectData {
                                Json::F("HitParticlePlayInterval", &E::HitParticlePlayInterval),
                                Json::F("ParticleDuration", &E::ParticleDuration),
                                Json::F("ContinuousDamageInfo", &E::ContinuousDamageInfo),
-                               Json::F("_height", &E::_height),
-                               Json::F("ThrowTime", &E::ThrowTime));
+                               Json::F("_height", &E::_height), Json::F("ThrowTime", &E::ThrowTime),
+                               Json::F("Values", &E::Values));
     }
 };
 
@@ -72,6 +98,13 @@ struct KitSkillData {
     float _audioDelay = 0;
     std::vector<TelemetryData> Telemetries;
     AttackEffectData Effect;
+    std::vector<KitValue> Values;  // the class's own fields
+    std::vector<ClipData> Clips;   // the class's own clips, added to the form's player
+
+    // The own value named name, or fallback when the file has none.
+    float Value(const std::string& name, float fallback) const {
+        return FindKitValue(Values, name, fallback);
+    }
 
     static constexpr auto Fields() {
         using S = KitSkillData;
@@ -83,7 +116,8 @@ struct KitSkillData {
             Json::F("_sendProjectileCameraShakeDelay", &S::_sendProjectileCameraShakeDelay),
             Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
             Json::F("AudioClip", &S::AudioClip), Json::F("_audioDelay", &S::_audioDelay),
-            Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect));
+            Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect),
+            Json::F("Values", &S::Values), Json::F("Clips", &S::Clips));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "battle/characters/animation/PvPCharacterAnimationController.h"
 #include "engine/math/Vectors.h"
 #include "engine/tween/Tweens.h"
+#include "skills/effects/BaseAttackParticle.h"
 #include "skills/indicators/VectorTransformHelper.h"
 
 namespace Glimmets::PvP {
@@ -77,9 +78,37 @@ void ProjectileSkill::SetActionLayerWeight(float weight) const {
         animation->ActionLayer->SetWeight(weight);
 }
 
-engine::Transform& ProjectileSkill::ShootPoint() const {
-    if (!SkillShootPoints.empty() && SkillShootPoints.front())
-        return *SkillShootPoints.front();
+BaseAttackParticle* ProjectileSkill::Launch(
+    std::size_t index, Facing facing,
+    const std::function<engine::Vector3(engine::Transform&)>& aim) {
+    auto* owner = CharacterStateMachine.Get();
+    BaseAttackParticle* effect = owner ? TakeEffect() : nullptr;
+    if (!effect)
+        return nullptr;
+    const engine::Transform& point = ShootPoint(index);
+    auto& t = effect->transform();
+    t.SetPositionAndRotation(point.position(), facing == Facing::Owner
+                                                   ? owner->transform().rotation()
+                                                   : point.rotation());
+    effect->ThrowParticle(aim(t));
+    return effect;
+}
+
+BaseAttackParticle* ProjectileSkill::LaunchAhead(std::size_t index, Facing facing) {
+    return Launch(index, facing,
+                  [this](engine::Transform& t) { return t.position() + t.forward() * Range; });
+}
+
+void ProjectileSkill::PlayLobOnto(const engine::Vector3& targetPos) {
+    const engine::Vector3 landing = VectorTransformHelper::ClampToHalfSize(targetPos, MapSize);
+    PlaySkillClip([this, landing] {
+        Launch(0, Facing::ShootPoint, [landing](engine::Transform&) { return landing; });
+    });
+}
+
+engine::Transform& ProjectileSkill::ShootPoint(std::size_t index) const {
+    if (index < SkillShootPoints.size() && SkillShootPoints[index])
+        return *SkillShootPoints[index];
     return transform();
 }
 

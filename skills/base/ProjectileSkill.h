@@ -32,8 +32,19 @@ protected:
     // The end of a use's clip: by default the action layer's weight to 0, then the use ends.
     virtual void OnClipEnd(engine::ClipState& clip, int use);
     void SetActionLayerWeight(float weight) const;
-    // The first shoot point, or the skill's own transform when none is set.
-    engine::Transform& ShootPoint() const;
+    // Which way a launched effect faces: the owner's way or its shoot point's.
+    enum class Facing { Owner, ShootPoint };
+    // An effect from the pool placed at shoot point index, turned by facing, and thrown at
+    // aim(the effect's transform); null without an owner or an effect.
+    BaseAttackParticle* Launch(std::size_t index, Facing facing,
+                               const std::function<engine::Vector3(engine::Transform&)>& aim);
+    // The same, thrown straight ahead over Range.
+    BaseAttackParticle* LaunchAhead(std::size_t index, Facing facing);
+    // The clip pattern whose launch lobs an effect from shoot point 0 (facing as the point) onto
+    // targetPos kept inside the map's half-size plus one.
+    void PlayLobOnto(const engine::Vector3& targetPos);
+    // Shoot point index, or the skill's own transform when it is not set.
+    engine::Transform& ShootPoint(std::size_t index = 0) const;
 
 private:
     void Aim(const engine::Vector3& target);

@@ -116,6 +116,8 @@ BaseAttackParticle* SkillBase::TakeEffect() {
     wiring.effect = effect;
     wiring.damage =
         effect->OnGiveDamage.Add([this](const Report& list) { GiveDamageToTarget(list); }, this);
+    wiring.secondary = effect->OnSecondaryAttackDamage.Add(
+        [this](const Report& list) { OnSecondaryDamage(list); }, this);
     wiring.complete = effect->OnUsageCompleteEvent.Add(
         [this](BaseAttackParticle& e) { OnUsageComplete(e); }, this);
     wired_.push_back(wiring);
@@ -129,6 +131,7 @@ void SkillBase::OnUsageComplete(BaseAttackParticle& effect) {
         if (w.effect != &effect)
             return !w.effect;
         effect.OnGiveDamage.Remove(w.damage);
+        effect.OnSecondaryAttackDamage.Remove(w.secondary);
         effect.OnUsageCompleteEvent.Remove(w.complete);
         return true;
     });

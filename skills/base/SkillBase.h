@@ -142,6 +142,9 @@ protected:
     virtual void OnUse(engine::Transform& /*target*/) {}
     // The kit's play of an echoed use at its (clamped) target; nothing in the base.
     virtual void PlayUse(const engine::Vector3& /*targetPos*/) {}
+    // An effect's second hit report (OnSecondaryAttackDamage) while it is out of the pool;
+    // nothing in the base.
+    virtual void OnSecondaryDamage(const Report& /*list*/) {}
 
     // An effect from the pool with this skill's two handlers on it; null without a template.
     BaseAttackParticle* TakeEffect();
@@ -169,6 +172,7 @@ private:
     struct Wiring {
         engine::Ref<BaseAttackParticle> effect;
         engine::ListenerToken damage = 0;
+        engine::ListenerToken secondary = 0;
         engine::ListenerToken complete = 0;
     };
 

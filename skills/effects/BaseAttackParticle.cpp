@@ -6,6 +6,7 @@
 #include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "skills/effects/ContinuousAttackZone.h"
 
@@ -81,8 +82,7 @@ void BaseAttackParticle::OnAttackEnd(bool projectileStop, bool resetProjectile) 
     ended_ = true;
     ReportMiss();
     GrowZone();
-    _damagedEnemiesList.clear();
-    _brekeableList.clear();
+    ForgetHits();
     CanHitDamage = false;
     CanSkillBreak = false;
     if (auto* begin = BeginExplodeParticle.Get())
@@ -96,6 +96,7 @@ void BaseAttackParticle::OnAttackEnd(bool projectileStop, bool resetProjectile) 
         end->transform().SetPosition(p);
     }
     ShrinkZone();
+    OnEnd();
     const int launch = launch_;
     BattleTimers::After(*this, EffectDuration, [this, launch, resetProjectile] {
         if (launch == launch_)
@@ -245,6 +246,82 @@ void BaseAttackParticle::ContinuousDamage(bool breakWall) {
     if (breakWall && SkillStatsInfo)
         BreakWallsOverlapSphere(SkillStatsInfo->DamageRadius, transform().position());
     CreateDamageOverlapSphere();
+}
+
+void BaseAttackParticle::FlyStraight(const engine::Vector3& target,
+                                     std::function<void()> onArrival) {
+    PlayThrowParticles(true);
+    TargetPoint = target;
+    CanHitDamage = true;
+    ThrowTween = engine::Tweens::Move(transform(), target, SkillStatsInfo->AttackSpeed)
+                     .SetSpeedBased()
+                     .SetEase(engine::Ease::Linear)
+                     .OnComplete(std::move(onArrival));
+}
+
+void BaseAttackParticle::FlyStraight(const engine::Vector3& target, bool endParticle) {
+    FlyStraight(target, [this, endParticle] {
+        if (endParticle)
+            PlayEndHitParticle(false);
+        OnAttackEnd(true, false);
+    });
+}
+
+engine::Tween BaseAttackParticle::Lob(const engine::Vector3& target, float height, float speed,
+                                      const engine::AnimationCurve& ease) {
+    const engine::Vector3 from = transform().position();
+    const engine::Vector3 middle((from.x + target.x) / 2, height, (from.z + target.z) / 2);
+    return engine::Tweens::Path(transform(), {middle, target}, speed, false, kLobPathResolution)
+        .SetSpeedBased()
+        .SetEase(ease);
+}
+
+bool BaseAttackParticle::StopAtWallOrHit(float radius) {
+    const engine::Vector3 position = transform().position();
+    bool hit = false;
+    if (!CheckSkillBreak(position, radius, SkillStatsInfo->SkillBreakerLayerMask) &&
+        !(hit = CreateDamageOverlapSphere(radius, position)))
+        return false;
+    PlayEndHitParticle(hit);
+    OnAttackEnd(true, false);
+    return true;
+}
+
+void BaseAttackParticle::ForgetHits() {
+    _damagedEnemiesList.clear();
+    _brekeableList.clear();
+}
+
+void BaseAttackParticle::ExplodeOnce(engine::GameObject* body) {
+    if (!IsFlying())
+        return;
+    BlastAndBreak();
+    if (body)
+        body->SetActive(false);
+    PlayEndHitParticle(false);
+    OnAttackEnd(true, false);
+}
+
+void BaseAttackParticle::PlayHitParticleAtInterval(bool newHit) {
+    HitParticlePlayTimer += engine::Time::deltaTime();
+    if (!newHit || HitParticlePlayTimer < HitParticlePlayInterval)
+        return;
+    HitParticlePlayTimer = 0;
+    if (auto* particle = HitExplodeParticle.Get())
+        particle->Play();
+}
+
+bool BaseAttackParticle::BlastAndBreak() {
+    const engine::Vector3 position = transform().position();
+    const bool hit = CreateDamageOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    BreakWallsOverlapSphere(SkillStatsInfo->DamageRadius, position);
+    return hit;
+}
+
+bool BaseAttackParticle::WallOrEnemyWithin(float radius) const {
+    const engine::Vector3 position = transform().position();
+    return CheckSkillBreak(position, radius, SkillStatsInfo->SkillBreakerLayerMask) ||
+           CheckSkillBreak(position, radius, SkillStatsInfo->EnemyLayerMask);
 }
 
 void BaseAttackParticle::ReportMiss() {

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/ListenerList.h"
 #include "engine/Ref.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
@@ -33,6 +34,7 @@ class PvPCharacterCombatController;
 class BaseAttackParticle : public engine::Behaviour {
 public:
     using Report = std::vector<IDamageable*>;
+    static constexpr int kLobPathResolution = 10;
 
     // Editor data.
     engine::LayerMask ContinuousDamageableLayers;
@@ -93,6 +95,30 @@ public:
     // A pulse: the hit lists are emptied, then (breakWall) the breakables and the enemies around
     // the effect are tested again.
     void ContinuousDamage(bool breakWall);
+    // A straight flight to target at AttackSpeed (linear) with the launch particles, hit tests
+    // on; onArrival runs at its end.
+    void FlyStraight(const engine::Vector3& target, std::function<void()> onArrival);
+    // The same, where the attack ends at the end of the flight, with the end particle when
+    // endParticle is set.
+    void FlyStraight(const engine::Vector3& target, bool endParticle);
+    // A Catmull-Rom arc from where the effect is through a middle point at world height height
+    // to target, at speed units a second (speed-based) eased by ease; the caller sets its end.
+    engine::Tween Lob(const engine::Vector3& target, float height, float speed,
+                      const engine::AnimationCurve& ease);
+    // A bolt's frame test: a wall within radius ends it with the end particle; otherwise a new
+    // enemy within radius ends it with the hit particle. True when it ended.
+    bool StopAtWallOrHit(float radius);
+    // A flying effect's last blast (BlastAndBreak), with its body hidden, the end particle and
+    // the end; nothing once the launch has ended.
+    void ExplodeOnce(engine::GameObject* body);
+    // Counts the frame into HitParticlePlayTimer and plays the hit particle for a new hit once
+    // the timer has reached HitParticlePlayInterval (then starts it again).
+    void PlayHitParticleAtInterval(bool newHit);
+    // A blast at the effect: the enemies and the breakables within DamageRadius are hit; true
+    // when an enemy was.
+    bool BlastAndBreak();
+    // Whether a wall or an enemy (not the owner) lies within radius of the effect; reports nothing.
+    bool WallOrEnemyWithin(float radius) const;
     // The empty report of a launch that hit nothing, at most once per launch.
     void ReportMiss();
 
@@ -104,6 +130,10 @@ protected:
     virtual void Throw(const engine::Vector3& targetPos);
     // The kit's test, every frame while the effect flies.
     virtual void FrameTest() {}
+    // The kit's part of the one end of a launch, right after the base's.
+    virtual void OnEnd() {}
+    // Empties this launch's hit lists, so that what was hit can be hit again.
+    void ForgetHits();
     // Runs fn after seconds unless this launch has ended or another has begun.
     void AfterLaunch(float seconds, std::function<void()> fn);
 

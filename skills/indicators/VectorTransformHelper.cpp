@@ -28,6 +28,14 @@ engine::Vector3 VectorTransformHelper::GetVectorFromAngle3D(float angle) {
     return {std::cos(rad), 0, std::sin(rad)};
 }
 
+std::vector<engine::Vector3> VectorTransformHelper::RingDirections(std::size_t count) {
+    std::vector<engine::Vector3> directions;
+    for (std::size_t i = 0; i < count; ++i)
+        directions.push_back(
+            GetVectorFromAngle3D(static_cast<float>(i) * 360.0f / static_cast<float>(count)));
+    return directions;
+}
+
 engine::Vector2 VectorTransformHelper::GetVectorFromAngle2D(float angle) {
     const float rad = angle * engine::Mathf::Deg2Rad;
     return {std::cos(rad), std::sin(rad)};

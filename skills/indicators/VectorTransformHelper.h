@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
 
@@ -20,6 +23,9 @@ public:
     // (cos a, 0, sin a) and (cos a, sin a).
     static engine::Vector3 GetVectorFromAngle3D(float angle);
     static engine::Vector2 GetVectorFromAngle2D(float angle);
+    // count ground-plane directions evenly round a ring: i × 360 / count degrees, from +x
+    // towards +z.
+    static std::vector<engine::Vector3> RingDirections(std::size_t count);
     // atan2(y, x) of the normalised vector, in [0, 360).
     static float GetAngleFromVectorFloat(const engine::Vector3& dir);
     // The first of 60 points on a circle of radius offset around node (from +x, every 6°) where a

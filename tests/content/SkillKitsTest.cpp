@@ -10,6 +10,21 @@
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
 #include "skills/indicators/TrajectoryTelemetry.h"
+#include "skills/kits/Bubo/BuboCrystalArrowAttack.h"
+#include "skills/kits/Bubo/BuboFrozenDiveAttack.h"
+#include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
+#include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
+#include "skills/kits/Foxie/FoxieFireworkCrazeAttack.h"
+#include "skills/kits/Foxie/FoxieFireworkCrazeAttackParticle.h"
+#include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
+#include "skills/kits/Venomeon/VenomeonSproutMineAttack.h"
+#include "skills/kits/Venomeon/VenomeonSproutMineAttackParticle.h"
+#include "skills/kits/Venomeon/VenomeonWebTrap.h"
+#include "skills/kits/Videv/ShredCrawlAttack.h"
+#include "skills/kits/Videv/ShredShredderAttack.h"
+#include "skills/kits/Voltic/VolticAutoAttack.h"
+#include "skills/kits/Voltic/VolticLightRay.h"
+#include "skills/kits/Voltic/VolticSpeedUp.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttack.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttackParticle.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlam.h"
@@ -24,7 +39,7 @@ using namespace Glimmets::PvP;
 
 TEST(SkillKitsTest, TheZovezoDuveTemplateCarriesItsKitInEveryForm) {
     engine::testing::TestWorld world;
-    EXPECT_EQ(RegisterSkillKits(), 3);
+    EXPECT_GE(RegisterSkillKits(), 3);
     RegisterCreatureTemplates();
     auto* creature = engine::Engine::Current().Module<engine::AssetCatalogue>().InstantiateByKey(
         "PvPGlimmet_ZovezoDuve");
@@ -66,6 +81,120 @@ TEST(SkillKitsTest, TheZovezoDuveTemplateCarriesItsKitInEveryForm) {
         EXPECT_FLOAT_EQ(thrown->_height, 3.5f);
         EXPECT_TRUE(thrown->ProjectileParticle && thrown->HitExplodeParticle);
     }
+}
+
+// The forms of a registered creature template.
+std::vector<engine::Ref<GlimmetInGameData>> Forms(const std::string& assetCode) {
+    auto* creature = engine::Engine::Current().Module<engine::AssetCatalogue>().InstantiateByKey(
+        "PvPGlimmet_" + assetCode);
+    if (!creature)
+        return {};
+    return creature->GetComponent<GlimmetEvolveController>()->GlimmetInGameDatas;
+}
+
+TEST(SkillKitsTest, VolticsFormsCarryTheirOwnValuesAndABoostWithoutAnEffect) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Voltic");
+    ASSERT_EQ(forms.size(), 2u);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form->gameObject().name());
+        auto* bolts = dynamic_cast<VolticAutoAttack*>(form->Skills[0].Get());
+        auto* ray = dynamic_cast<VolticLightRay*>(form->Skills[1].Get());
+        auto* boost = dynamic_cast<VolticSpeedUp*>(form->Skills[2].Get());
+        ASSERT_TRUE(bolts && ray && boost);
+        EXPECT_EQ(bolts->SkillShootPoints.size(), 2u);
+        EXPECT_FLOAT_EQ(bolts->_secondaryAnimationDelay, 0.45f);
+        EXPECT_FLOAT_EQ(boost->_multiplier, 1.5f);
+        EXPECT_TRUE(boost->_allyAttackParticle && boost->_enemyAttackParticle);
+        EXPECT_FALSE(boost->AllyAttackParticle);
+        EXPECT_TRUE(ray->AllyAttackParticle);
+    }
+}
+
+TEST(SkillKitsTest, VenomeonsBarrageFansOutAndItsFormsCarryTheMineThenTheWeb) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Venomeon");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* barrage = dynamic_cast<VenomeonPoisonBarrage*>(forms[0]->Skills[1].Get());
+    ASSERT_TRUE(barrage);
+    ASSERT_EQ(barrage->SkillShootPoints.size(), 3u);
+    EXPECT_GT(barrage->SkillShootPoints[2]->forward().x, 0.1f) << "turned right";
+    EXPECT_LT(barrage->SkillShootPoints[1]->forward().x, -0.1f) << "turned left";
+    auto* mine = dynamic_cast<VenomeonSproutMineAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(mine);
+    auto* thrown = engine::Instantiate(*mine->AllyAttackParticle)
+                       .GetComponent<VenomeonSproutMineAttackParticle>();
+    ASSERT_TRUE(thrown && thrown->_mineObject);
+    EXPECT_FLOAT_EQ(thrown->_mineExplodeDelay, 1.5f);
+    EXPECT_TRUE(dynamic_cast<VenomeonWebTrap*>(forms[1]->Skills[2].Get()));
+}
+
+TEST(SkillKitsTest, CrocosClusterBombCarriesItsRingOfPieces) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Croco");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* cluster = dynamic_cast<CrocoExplosiveShotAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(cluster);
+    EXPECT_TRUE(cluster->IsSkillRangeChangeable);
+    auto* effect = engine::Instantiate(*cluster->AllyAttackParticle)
+                       .GetComponent<CrocoExplosiveAttackParticle>();
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->_bombPieces.size(), 8u);
+    EXPECT_TRUE(effect->_bombVisual);
+}
+
+TEST(SkillKitsTest, BubosArrowsFanOutAndItsDiveHasItsFlightClips) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Bubo");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* arrows = dynamic_cast<BuboCrystalArrowAttack*>(forms[0]->Skills[0].Get());
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(arrows->SkillShootPoints.size(), 3u);
+    EXPECT_LT(arrows->SkillShootPoints[0]->forward().x, -0.1f);
+    auto* dive = dynamic_cast<BuboFrozenDiveAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(dive);
+    auto* player = forms[0]->gameObject().GetComponent<engine::AnimationPlayer>();
+    EXPECT_TRUE(player->FindClip(dive->_flyAnimationClip));
+    EXPECT_TRUE(player->FindClip(dive->_diveAnimationClip));
+}
+
+TEST(SkillKitsTest, VidevsCrawlFansOutOverThreePointsAndItsShredderUsesTwo) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Videv");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* crawl = dynamic_cast<ShredCrawlAttack*>(forms[0]->Skills[0].Get());
+    ASSERT_TRUE(crawl);
+    ASSERT_EQ(crawl->SkillShootPoints.size(), 3u);
+    EXPECT_GT(crawl->SkillShootPoints[2]->forward().x, 0.1f);
+    auto* shredder = dynamic_cast<ShredShredderAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(shredder);
+    EXPECT_EQ(shredder->SkillShootPoints.size(), 2u);
+    EXPECT_FLOAT_EQ(shredder->_thirdAttackDelay, 0.6f);
+}
+
+TEST(SkillKitsTest, FoxiesBoxCarriesItsFireworksAndTheFormItsFakeBox) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("Foxie");
+    ASSERT_EQ(forms.size(), 2u);
+    auto* craze = dynamic_cast<FoxieFireworkCrazeAttack*>(forms[1]->Skills[1].Get());
+    ASSERT_TRUE(craze);
+    EXPECT_TRUE(craze->_fakeFireworkBox);
+    auto* box = engine::Instantiate(*craze->AllyAttackParticle)
+                    .GetComponent<FoxieFireworkCrazeAttackParticle>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_fireworks.size(), 6u);
 }
 
 }  // namespace

@@ -14,20 +14,9 @@ protected:
         rival = &w.MakeCharacter(ZovezoDuveForm(), {2});
         rival->transform().SetPosition({0, 0, 30});
     }
-    // The one effect the slot's skill has made.
-    BaseAttackParticle* Effect(int slot) {
-        for (int i = 0; i < w.skillParent->childCount(); ++i) {
-            auto* effect =
-                w.skillParent->GetChild(i).gameObject().GetComponent<BaseAttackParticle>();
-            if (effect && effect->SkillStatsInfo->Skill == &Skill(slot))
-                return effect;
-        }
-        return nullptr;
-    }
-    // Uses the slot's skill by the joystick with the stick at drag and echoes it.
+    // Uses the slot's skill and waits for its effect to fly.
     void Fire(int slot, engine::Vector2 drag) {
-        Release(slot, drag);
-        w.EchoSkills();
+        Use(slot, drag);
         ASSERT_TRUE(StepUntil([&] { return Effect(slot) && Effect(slot)->IsFlying(); }, 0.5));
     }
     float Damage() const { return rival->CombatController->DamageTaken; }

@@ -9,9 +9,6 @@ class ZovezoDuveAutoAttack : public ProjectileSkill {
 protected:
     void PlayUse(const engine::Vector3& targetPos) override;
     void OnClipEnd(engine::ClipState& clip, int use) override;
-
-private:
-    void Fire();
 };
 
 }  // namespace Glimmets::PvP

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/BoltAttackParticle.h"
 
 namespace Glimmets::PvP {
 
-// The shot: flies at AttackSpeed to its end point and ends at the first wall within 0.5, at the
-// first new enemy within 0.5 (every new enemy in that sphere is hit), or at its end point. The
-// wall test comes first.
-class ZovezoDuveAutoAttackParticle : public BaseAttackParticle {
+// The shot: a bolt that tests within 0.5.
+class ZovezoDuveAutoAttackParticle : public BoltAttackParticle {
 public:
     static constexpr float kTestRadius = 0.5f;
 
 protected:
-    void Throw(const engine::Vector3& target) override;
-    void FrameTest() override;
+    float TestRadius() const override { return kTestRadius; }
 };
 
 }  // namespace Glimmets::PvP

@@ -6,20 +6,14 @@
 namespace Glimmets::PvP {
 
 void ZovezoDuveRock::Throw(const engine::Vector3& target) {
-    const engine::Vector3 from = transform().position();
     PlayThrowParticles(true);
     TargetPoint = target;
     CanHitDamage = false;
     CanSkillBreak = false;
     AfterLaunch(kHitArming, [this] { CanHitDamage = true; });
     AfterLaunch(kWallArming, [this] { CanSkillBreak = true; });
-    const engine::Vector3 middle((from.x + target.x) / 2, _height, (from.z + target.z) / 2);
-    ThrowTween =
-        engine::Tweens::Path(transform(), {middle, target}, SkillStatsInfo->AttackSpeed + ThrowTime,
-                             false, kPathResolution)
-            .SetSpeedBased()
-            .SetEase(_animationCurve)
-            .OnComplete([this] { Explode(); });
+    ThrowTween = Lob(target, _height, SkillStatsInfo->AttackSpeed + ThrowTime, _animationCurve)
+                     .OnComplete([this] { Explode(); });
 }
 
 void ZovezoDuveRock::FrameTest() {
@@ -32,15 +26,8 @@ void ZovezoDuveRock::FrameTest() {
 }
 
 void ZovezoDuveRock::Explode() {
-    if (!IsFlying())
-        return;
-    const engine::Vector3 position = transform().position();
-    CreateDamageOverlapSphere(SkillStatsInfo->DamageRadius, position);
-    BreakWallsOverlapSphere(SkillStatsInfo->DamageRadius, position);
-    if (auto* projectile = ProjectileParticle.Get())
-        projectile->gameObject().SetActive(false);
-    PlayEndHitParticle(false);
-    OnAttackEnd(true, false);
+    auto* projectile = ProjectileParticle.Get();
+    ExplodeOnce(projectile ? &projectile->gameObject() : nullptr);
 }
 
 }  // namespace Glimmets::PvP

@@ -13,7 +13,6 @@ class ZovezoDuveRock : public BaseAttackParticle {
 public:
     static constexpr float kHitArming = 0.25f;
     static constexpr float kWallArming = 0.4f;
-    static constexpr int kPathResolution = 10;
 
     float _height = 3;
     engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);

@@ -8,9 +8,6 @@ namespace Glimmets::PvP {
 class ZovezoDuveRockThrow : public ProjectileSkill {
 protected:
     void PlayUse(const engine::Vector3& targetPos) override;
-
-private:
-    void Throw(const engine::Vector3& target);
 };
 
 }  // namespace Glimmets::PvP

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttack.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveAutoAttackParticle.h"
 #include "skills/kits/ZovezoDuve/ZovezoDuveGroundSlam.h"
@@ -46,12 +49,13 @@ inline FormSkills ZovezoDuveForm() {
     };
 }
 
-// A two-character battle: the local player with ZovezoDuve's kit at the origin facing +z and a
-// rival (id 2) whose creature carries the same kit.
+// A battle with the local player at the origin facing +z, carrying the kit of Form().
 class KitTest : public ::testing::Test {
 protected:
+    virtual FormSkills Form() const { return ZovezoDuveForm(); }
+
     void SetUp() override {
-        player = &w.MakePlayer(ZovezoDuveForm());
+        player = &w.MakePlayer(Form());
         for (int slot = 0; slot < 3; ++slot)
             SetStats(Skill(slot), {});
         w.battle.StartBattle();
@@ -75,6 +79,53 @@ protected:
         if (drag != engine::Vector2(0.0f))
             joystick->OnValueChanged.Fire(drag);
         joystick->OnValueSet.Fire(drag);
+    }
+
+    // The effects the slot's skill has made, in the order they were made.
+    std::vector<BaseAttackParticle*> Effects(int slot) {
+        std::vector<BaseAttackParticle*> made;
+        for (int i = 0; i < w.skillParent->childCount(); ++i) {
+            auto* effect =
+                w.skillParent->GetChild(i).gameObject().GetComponent<BaseAttackParticle>();
+            if (effect && effect->SkillStatsInfo->Skill == &Skill(slot))
+                made.push_back(effect);
+        }
+        return made;
+    }
+    BaseAttackParticle* Effect(int slot) {
+        auto made = Effects(slot);
+        return made.empty() ? nullptr : made.front();
+    }
+    // Every launch of the slot's effects over seconds, with its time after
+    // the call and where it ended.
+    struct Launch {
+        BaseAttackParticle* effect;
+        float at;
+        engine::Vector3 end;
+    };
+    std::vector<Launch> Launches(int slot, double seconds = 3) {
+        const float start = engine::Time::time();
+        std::map<BaseAttackParticle*, std::size_t> flying;
+        std::vector<Launch> launches;
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            w.world.Frame();
+            for (auto* effect : Effects(slot)) {
+                auto at = flying.find(effect);
+                if (effect->IsFlying() && at == flying.end()) {
+                    flying[effect] = launches.size();
+                    launches.push_back({effect, engine::Time::time() - start, {}});
+                } else if (!effect->IsFlying() && at != flying.end()) {
+                    launches[at->second].end = effect->transform().position();
+                    flying.erase(at);
+                }
+            }
+        }
+        return launches;
+    }
+    // Uses the slot's skill by the joystick with the stick at drag and echoes it.
+    void Use(int slot, engine::Vector2 drag) {
+        Release(slot, drag);
+        w.EchoSkills();
     }
 
     SkillWorld w;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "skills/effects/BoltAttackParticle.h"
+
+namespace Glimmets::PvP {
+
+// A slash: a bolt that tests within 0.5.
+class ShredShredderAttackParticle : public BoltAttackParticle {
+public:
+    static constexpr float kTestRadius = 0.5f;
+
+protected:
+    float TestRadius() const override { return kTestRadius; }
+};
+
+}  // namespace Glimmets::PvP
