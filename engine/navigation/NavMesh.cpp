@@ -11,4 +11,10 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& sourcePosition,
                                                                       areaMask);
 }
 
+NavMeshPath NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition,
+                                   int areaMask) {
+    return Engine::Current().Module<NavigationWorld>().CalculatePath(sourcePosition, targetPosition,
+                                                                     areaMask);
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/MathTypes.h"
 
@@ -11,6 +12,15 @@ struct NavMeshHit {
     Vector3 position{0.0f};
     float distance = 0;  // from the point asked about
     int mask = 0;        // the area bit of the polygon found
+};
+
+// A path over the nav mesh: Complete reaches the point nearest the target, Partial ends where the
+// mesh stops short of it, Invalid found no way (an end off the mesh, or no mesh).
+enum class NavMeshPathStatus { Complete, Partial, Invalid };
+
+struct NavMeshPath {
+    NavMeshPathStatus status = NavMeshPathStatus::Invalid;
+    std::vector<Vector3> corners;  // from the start to the end of the path
 };
 
 // Queries of the current engine's nav mesh (built from the loaded map).
@@ -25,6 +35,10 @@ public:
     // error line.
     static std::optional<NavMeshHit> SamplePosition(const Vector3& sourcePosition,
                                                     float maxDistance, int areaMask = AllAreas);
+    // The shortest path between the mesh points nearest source and target (within the agents'
+    // query extents), over the areas of the mask. Non-finite input gives Invalid and an error line.
+    static NavMeshPath CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition,
+                                     int areaMask = AllAreas);
 };
 
 }  // namespace engine

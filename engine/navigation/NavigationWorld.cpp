@@ -23,6 +23,7 @@ constexpr int kMaxAgents = 128;
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxQueryNodes = 2048;
 constexpr int kMaxPathCorners = 64;
+constexpr int kMaxPathPolygons = 256;
 constexpr float kCarveMoveThreshold = 0.1f;
 constexpr float kMovedTolerance = 1e-4f;
 const float kInfinity = std::numeric_limits<float>::infinity();
@@ -219,6 +220,44 @@ std::optional<NavMeshHit> NavigationWorld::SamplePosition(const Vector3& point, 
     const dtPoly* poly = nullptr;
     mesh_->mesh().getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
     return NavMeshHit{position, distance, 1 << poly->getArea()};
+}
+
+NavMeshPath NavigationWorld::CalculatePath(const Vector3& source, const Vector3& target,
+                                           int areaMask) const {
+    if (!Finite(source) || !Finite(target)) {
+        Log::Error("NavMesh.CalculatePath: positions must be finite");
+        return {};
+    }
+    if (!query_)
+        return {};
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+    const float* extents = crowd_->getQueryHalfExtents();
+    dtPolyRef from = 0, to = 0;
+    float start[3], end[3];
+    if (dtStatusFailed(query_->findNearestPoly(Raw(source), extents, &filter, &from, start)) ||
+        dtStatusFailed(query_->findNearestPoly(Raw(target), extents, &filter, &to, end)) || !from ||
+        !to)
+        return {};
+    dtPolyRef polygons[kMaxPathPolygons];
+    int polygonCount = 0;
+    if (dtStatusFailed(query_->findPath(from, to, start, end, &filter, polygons, &polygonCount,
+                                        kMaxPathPolygons)) ||
+        polygonCount == 0)
+        return {};
+    NavMeshPath path;
+    path.status =
+        polygons[polygonCount - 1] == to ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
+    if (path.status == NavMeshPathStatus::Partial)
+        query_->closestPointOnPoly(polygons[polygonCount - 1], end, end, nullptr);
+    float corners[kMaxPathCorners * 3];
+    int count = 0;
+    if (dtStatusFailed(query_->findStraightPath(start, end, polygons, polygonCount, corners,
+                                                nullptr, nullptr, &count, kMaxPathCorners)))
+        return {};
+    for (int i = 0; i < count; ++i)
+        path.corners.push_back(FromRaw(&corners[i * 3]));
+    return path;
 }
 
 void NavigationWorld::Update(float deltaTime) {

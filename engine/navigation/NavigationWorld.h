@@ -35,6 +35,7 @@ public:
 
     std::optional<NavMeshHit> SamplePosition(const Vector3& point, float maxDistance,
                                              int areaMask) const;
+    NavMeshPath CalculatePath(const Vector3& source, const Vector3& target, int areaMask) const;
     // One frame of navigation.
     void Update(float deltaTime);
 

@@ -76,5 +76,39 @@ TEST(NavMeshTest, ABadSourceIsRefusedAndTheCurrentMeshStays) {
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 1).has_value());
 }
 
+float PathLength(const NavMeshPath& path) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+        length += glm::distance(path.corners[i - 1], path.corners[i]);
+    return length;
+}
+
+TEST(NavMeshTest, CalculatePathGoesAroundWallsAndEndsShortWhereTheMeshIsCut) {
+    testing::TestWorld world;
+    EXPECT_EQ(NavMesh::CalculatePath({0, 0, -4}, {0, 0, 4}).status, NavMeshPathStatus::Invalid);
+
+    GameObject& open = testing::BuildFloor(world, {{{0, 1, 0}, {6, 2, 1}, 0}});
+    NavMeshPath around = NavMesh::CalculatePath({0, 0, -4}, {0, 0, 4});
+    ASSERT_EQ(around.status, NavMeshPathStatus::Complete);
+    ASSERT_GE(around.corners.size(), 3u);
+    EXPECT_TRUE(Near(around.corners.front(), {0, 0, -4}, 0.25f));
+    EXPECT_TRUE(Near(around.corners.back(), {0, 0, 4}, 0.25f));
+    EXPECT_GT(PathLength(around), 8.5f);
+    DestroyImmediate(&open);
+
+    // A wall from edge to edge: the path stops on the near side.
+    testing::BuildFloor(world, {{{0, 1, 0}, {12, 2, 1}, 0}});
+    NavMeshPath cut = NavMesh::CalculatePath({0, 0, -4}, {0, 0, 4});
+    ASSERT_EQ(cut.status, NavMeshPathStatus::Partial);
+    EXPECT_LT(cut.corners.back().z, 0);
+
+    EXPECT_EQ(NavMesh::CalculatePath({0, 0, -4}, {30, 0, 4}).status, NavMeshPathStatus::Invalid);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
+    EXPECT_EQ(
+        NavMesh::CalculatePath({std::numeric_limits<float>::quiet_NaN(), 0, 0}, {0, 0, 4}).status,
+        NavMeshPathStatus::Invalid);
+    EXPECT_EQ(world.log().Count(LogLevel::Error), 1);
+}
+
 }  // namespace
 }  // namespace engine
