@@ -10,6 +10,7 @@
 
 namespace Glimmets::PvP {
 
+class AIDecisionMaker;
 class GlimmetEvolveController;
 class GlimmetSpeakingSoundController;
 class Skill;
@@ -24,6 +25,8 @@ public:
     // This creature object's own copy: SetStats writes the base speed into it.
     PvPGlimmetPersistentData PersistentData;
     engine::Ref<PvPGlimmetAnimationController> AnimationController;
+    // The creature's bot brain; bots take it when they are initialised.
+    engine::Ref<AIDecisionMaker> DecisionMaker;
     // Indexed by SkillType; rewritten at every form change.
     std::array<engine::Ref<Skill>, 3> Skills;
     engine::Ref<engine::ParticleSystem> DeathParticle;

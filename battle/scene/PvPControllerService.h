@@ -11,6 +11,7 @@ namespace Glimmets::PvP {
 class IBattleMap;
 class ICollectableGenerator;
 class IDeathZone;
+class ITreasureHuntRules;
 class PvPCameraController;
 class PvPCombatController;
 class PvPUIController;
@@ -28,6 +29,8 @@ public:
     engine::Ref<IDeathZone> DeathZoneController;
     // The current map's spawn points and death-zone shrink, as the mode rules use them.
     engine::Ref<IBattleMap> CurrentMap;
+    // The TreasureHunt rules, which the TreasureHunt map hands its treasure cases.
+    engine::Ref<ITreasureHuntRules> TreasureHuntRules;
     std::shared_ptr<Data::BattleLog> BattleLog = std::make_shared<Data::BattleLog>();
 
     // Editor flags: the tutorial scene's service; swapped ally and enemy effects; no cooldowns.

@@ -137,6 +137,9 @@ public:
                                  PvPCharacterStateMachine& dealer) override {
         drops.push_back({position, type, &dealer});
     }
+    void GenerateBuffCollectable(const engine::Vector3& position, CollectableType type) override {
+        drops.push_back({position, type, nullptr});
+    }
 };
 
 class FakeDeathZone : public IDeathZone {};
