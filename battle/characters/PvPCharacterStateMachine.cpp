@@ -211,7 +211,8 @@ void PvPCharacterStateMachine::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PvPCharacterStateMachine::OnTriggerExit(engine::Collider& other) {
-    if (!other.gameObject().CompareTag(kSafeZoneTag))
+    // A safe area switched off or unloaded is left by everyone at once: that is no way out.
+    if (!other.gameObject().CompareTag(kSafeZoneTag) || !other.IsInWorld())
         return;
     engine::Log::Warning("Exit Safe Zone Trigger");
     ExitFromSafeZone();
