@@ -49,7 +49,7 @@ TEST_F(ArenaLayoutTest, TheTestArenaLoadsAndBuildsWithItsCrateCarvingTheNavMesh)
     EXPECT_EQ(layout.breakables[0].kind, "crate");
     ASSERT_EQ(layout.spawnPoints.size(), 2u);
     EXPECT_EQ(layout.spawnPoints[1][1], Vector3(3, 0, 5));
-    EXPECT_EQ(layout.deathZoneRadius, 8);
+    EXPECT_EQ(layout.deathZone.radius, 8);
 
     ArenaObjects arena = BuildArena(world.scene(), layout);
     ASSERT_EQ(arena.map.walls.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(ArenaLayoutTest, TheFullArenaIsForTenWithItsSpawnPointsFree) {
             SCOPED_TRACE(std::to_string(point.x) + ", " + std::to_string(point.z));
             EXPECT_TRUE(NavMesh::SamplePosition(point, 0.1f).has_value());
             EXPECT_FALSE(Physics::CheckSphere(point + Vector3(0, 1, 0), 0.6f, blocking));
-            EXPECT_LE(glm::distance(point, layout.deathZoneCenter), layout.deathZoneRadius);
+            EXPECT_LE(glm::distance(point, layout.deathZone.center), layout.deathZone.radius);
         }
     }
 }
@@ -135,6 +135,17 @@ TEST_F(ArenaLayoutTest, ABadArenaDoesNotLoadAndNamesTheField) {
         {"radius as text",
          "{" + floor + ", " + spawns + R"(, "deathZone": {"center": [0, 0, 0], "radius": "big"}})",
          "field 'deathZone.radius' must be a finite number"},
+        {"unknown breakable kind",
+         with(R"(, "breakables": [{"kind": "vase", "center": [0, 1, 0], "size": [1, 1, 1]}])"),
+         "field 'breakables[0].kind' must be barrel, crate, metalBox or treasureCase"},
+        {"unknown drop",
+         with(R"(, "breakables": [{"kind": "crate", "center": [0, 1, 0], "size": [1, 1, 1],
+                                   "drop": "gold"}])"),
+         "field 'breakables[0].drop' must be damage, hp or damage_hp"},
+        {"shrink start as text",
+         "{" + floor + ", " + spawns +
+             R"(, "deathZone": {"center": [0, 0, 0], "radius": 5, "startWithBattle": "yes"}})",
+         "field 'deathZone.startWithBattle' must be true or false"},
         {"spawn point of two numbers",
          "{" + floor + R"(, "spawnPoints": [[[0, 0]]], )" + zone + "}",
          "field 'spawnPoints[0][0]' must be an array of 3 numbers"},
@@ -150,7 +161,7 @@ TEST_F(ArenaLayoutTest, ABadArenaDoesNotLoadAndNamesTheField) {
     auto good = ArenaLayout::Parse(with(""), "good.json");
     ASSERT_TRUE(good) << good.error;
     EXPECT_TRUE(good.layout->breakables.empty());
-    EXPECT_EQ(good.layout->deathZoneRadius, 5);
+    EXPECT_EQ(good.layout->deathZone.radius, 5);
 
     auto missing = ArenaLayout::Load(MapFile("no_such_map.json"));
     EXPECT_FALSE(missing);
