@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "battle/arena/BreakableBuilder.h"
 #include "battle/arena/CollectableSpawnPoint.h"
 #include "battle/arena/DeathZoneAnimationController.h"
+#include "battle/arena/MapObject.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -40,6 +42,7 @@ engine::GameObject& BuildBreakable(engine::GameObject& root, const ArenaBreakabl
     obstacle.SetShape(engine::NavMeshObstacleShape::Box);
     obstacle.SetSize(breakable.box.size);
     obstacle.SetCarving(true);
+    MakeBreakable(object, breakable);
     return object;
 }
 
@@ -141,6 +144,8 @@ void WireMap(MapBase& map, const ArenaObjects& objects, const ArenaLayout& layou
     }
     for (auto* point : objects.collectablePoints)
         map.CollectableSpawnPosList.emplace_back(point);
+    for (auto* breakable : objects.breakables)
+        map.BreakableMapObjectList.emplace_back(breakable->GetComponent<MapObject>());
 }
 
 }  // namespace Glimmets::PvP

@@ -33,7 +33,8 @@ struct ArenaObjects {
 
 // Builds an arena into a scene, everything under the map's root: its geometry (the floor on
 // "Ground", the walls on "Wall"); every breakable as a box collider on "Breakable" with a
-// carving box obstacle, named after its kind and index ("crate 0"); the spawn points ("Spawn
+// carving box obstacle and the breakable of its kind, named after its kind and index ("crate
+// 0"); the spawn points ("Spawn
 // 1.0": team list 1, entry 0) and the pick-up spawn points; and the death zone: its safe area, a
 // "SafeZone" trigger sphere on "SafeZone" whose scale is the circle's diameter, shrunk by the
 // zone's animator while its "Active" bool is set, and the hint label. Builds nothing (and logs
