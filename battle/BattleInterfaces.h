@@ -9,6 +9,7 @@
 #include "battle/interfaces/ICollectableGenerator.h"
 #include "battle/interfaces/IDamageable.h"
 #include "battle/interfaces/IDeathZone.h"
+#include "battle/interfaces/IHazardParticle.h"
 #include "battle/interfaces/IModeRules.h"
 #include "battle/interfaces/IRoundCountdown.h"
 #include "battle/interfaces/ITreasureHuntRules.h"

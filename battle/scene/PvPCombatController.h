@@ -18,6 +18,8 @@ public:
     engine::Ref<PvPPlayerStateMachine> InstantiatedPlayer;
     int HostUserId = 0;
     bool IsBattleFrozen = false;
+    // Editor flag: bots may evolve (and then never use their third skill).
+    bool IsEvolveActive = false;
     // Where the skills' attack effects are made.
     engine::Ref<engine::Transform> SkillParent;
 };
