@@ -5,6 +5,7 @@
 #include "battle/characters/PvPGlimmetController.h"
 #include "battle/characters/evolution/GlimmetEvolveController.h"
 #include "battle/interfaces/Skill.h"
+#include "content/bots/BotTuning.h"
 #include "content/creatures/CreatureSkillRegistry.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
@@ -149,10 +150,13 @@ int RegisterCreatureTemplates() {
         std::shared_ptr<const nlohmann::json> raw = asset->data;
         auto shared = std::make_shared<const CreatureTemplateData>(std::move(*data));
         PvPGlimmetPersistentData persistent = glimmet.PersistentData;
+        auto bot = std::make_shared<const std::optional<BotTuning>>(LoadBotTuning(code));
         catalogue.RegisterPrefab(
             glimmet.BattleTemplate,
-            {glimmet.BattleTemplate, [shared, raw, persistent](engine::GameObject& root) {
+            {glimmet.BattleTemplate, [shared, raw, persistent, bot](engine::GameObject& root) {
                  BuildCreature(root, *shared, *raw, persistent);
+                 if (*bot)
+                     AttachDecisionMaker(root, **bot);
              }});
         ++registered;
     }

@@ -20,7 +20,8 @@ void BuildCreature(engine::GameObject& root, const CreatureTemplateData& data,
                    const nlohmann::json& raw, const PvPGlimmetPersistentData& persistentData);
 
 // Registers every creature of the "PvPAllGlimmets" content as a prefab under its battle
-// template key, with its data from data/creatures/<AssetCode>.json. Returns how many.
+// template key, with its data from data/creatures/<AssetCode>.json and its bot brain from
+// data/bots/<AssetCode>.json. Returns how many.
 int RegisterCreatureTemplates();
 
 }  // namespace Glimmets::Content

@@ -1,0 +1,35 @@
+#include "battle/bots/PvPAIAgentController.h"
+
+#include "battle/arena/MapBase.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/navigation/NavMesh.h"
+#include "online/data/PvpPersistentSceneData.h"
+
+namespace Glimmets::PvP {
+
+void PvPAIAgentController::EnableAgent() {
+    if (Agent && !Agent->enabled())
+        Agent->SetEnabled(true);
+}
+
+void PvPAIAgentController::DisableAgent() {
+    if (Agent && Agent->enabled())
+        Agent->SetEnabled(false);
+}
+
+void PvPAIAgentController::SetDestination(const engine::Vector3& point) {
+    if (Agent && Agent->enabled() && Agent->gameObject().activeInHierarchy())
+        Agent->SetDestination(point);
+}
+
+engine::Vector3 PvPAIAgentController::GetRandomPosition() const {
+    auto* map = PvpPersistentSceneData::CurrentMap.Get();
+    const engine::Vector2 half = map ? map->MapSize / 2.0f : engine::Vector2(0.0f);
+    const float x = engine::Random::Range(-half.x, half.x);
+    const float z = engine::Random::Range(-half.y, half.y);
+    auto hit = engine::NavMesh::SamplePosition({x, 0, z}, kSampleDistance);
+    return hit ? hit->position : transform().position();
+}
+
+}  // namespace Glimmets::PvP
