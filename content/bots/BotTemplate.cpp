@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "online/catalogue/DataAsset.h"
 
@@ -80,6 +81,8 @@ bool RegisterBotTemplate() {
     auto data = ReadDataAsset<BotTemplateData>(kBotTemplateData);
     if (!data)
         return false;
+    for (const auto* sprite : {&data->AllyHealthBar, &data->EnemyHealthBar})
+        engine::SpriteRegistry::current().Register(*sprite);
     auto shared = std::make_shared<const BotTemplateData>(std::move(*data));
     catalogue.RegisterPrefab(kBotTemplate, {kBotTemplate, [shared](engine::GameObject& root) {
                                                 BuildBotTemplate(root, *shared);

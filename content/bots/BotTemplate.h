@@ -45,8 +45,8 @@ inline constexpr const char* kBotTemplate = "PvPBot";
 // labels and ground circle.
 void BuildBotTemplate(engine::GameObject& root, const BotTemplateData& data);
 
-// Registers the bot template under kBotTemplate with its settings from the content; false
-// (logged) when they cannot be read.
+// Registers the bot template under kBotTemplate with its settings from the content, and its
+// health-bar sprites; false (logged) when the settings cannot be read.
 bool RegisterBotTemplate();
 
 }  // namespace Glimmets::Content

@@ -117,7 +117,7 @@ void AIDecisionMaker::MakeDecision() {
     }
     if (_decisionsStopped) {
         _decisionsStopped = false;
-        currentGameModeDecisionMaker->SubscribeEvents();
+        currentGameModeDecisionMaker->ResumeEvents();
     }
     currentGameModeDecisionMaker->MakeDecision();
 }

@@ -9,7 +9,7 @@ class PvPAIStateMachine;
 struct PvPAICombatState;
 
 // A mode's decision tree for one bot, made anew at every Init of its decision maker, which owns
-// it. Listeners it holds are removed by UnSubscribeEvents and made again by SubscribeEvents when
+// it. Listeners it holds are removed by UnSubscribeEvents and made again by ResumeEvents when
 // decisions resume. Main thread only.
 class AIDecisionMakerGameModeHandler {
 public:
@@ -22,6 +22,8 @@ public:
     engine::Ref<PvP::PvPAIStateMachine> PvPAIStateMachine;
 
     virtual void SubscribeEvents() {}
+    // Decisions go on after a stop: what it missed meanwhile is caught up and it listens again.
+    virtual void ResumeEvents() { SubscribeEvents(); }
     virtual void UnSubscribeEvents() {}
     virtual void MakeDecision() = 0;
 

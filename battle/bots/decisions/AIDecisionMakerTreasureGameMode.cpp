@@ -20,14 +20,27 @@ AIDecisionMakerTreasureGameMode::AIDecisionMakerTreasureGameMode(PvP::AIDecision
         _carrierChangeEvent = locator->Get<TreasureCarrierCharacterChangeEvent>();
         _caseBreakEvent = locator->Get<TreasureCaseBreakEvent>();
     }
-    auto* service = machine.PvPControllerService.Get();
-    if (auto* roster = service ? service->CombatController.Get() : nullptr)
-        for (const auto& [id, character] : roster->AllPlayers)
-            if (character && character.Get() != &machine && character->CombatController &&
-                character->CombatController->IsWantedCharacter) {
-                _wantedEnemy = character;
-                break;
-            }
+    _wantedEnemy = FindCarrier(false);
+    SubscribeEvents();
+}
+
+PvPCharacterStateMachine* AIDecisionMakerTreasureGameMode::FindCarrier(bool withBot) const {
+    auto* machine = PvPAIStateMachine.Get();
+    auto* service = machine ? machine->PvPControllerService.Get() : nullptr;
+    auto* roster = service ? service->CombatController.Get() : nullptr;
+    if (!roster)
+        return nullptr;
+    for (const auto& [id, character] : roster->AllPlayers)
+        if (character && (withBot || character.Get() != machine) && character->CombatController &&
+            character->CombatController->IsWantedCharacter)
+            return character.Get();
+    return nullptr;
+}
+
+void AIDecisionMakerTreasureGameMode::ResumeEvents() {
+    // Carrier changes while it was not listening: the marked carrier is the carrier.
+    if (auto* carrier = FindCarrier(true))
+        _wantedEnemy = carrier;
     SubscribeEvents();
 }
 

@@ -13,7 +13,8 @@ class PvPCharacterStateMachine;
 
 // TreasureHunt: roam through the peace time; then a carrier flees, the others chase the carrier
 // once there is one and otherwise break the nearest case. It hears carrier changes and, while
-// no carrier is known and the target case has not broken, case breaks.
+// no carrier is known and the target case has not broken, case breaks; resuming, it takes the
+// character marked wanted as the carrier.
 class AIDecisionMakerTreasureGameMode : public AIDecisionMakerGameModeHandler {
 public:
     AIDecisionMakerTreasureGameMode(PvP::AIDecisionMaker& maker, PvP::PvPAIStateMachine& machine);
@@ -25,10 +26,13 @@ public:
     engine::Ref<PvPCharacterStateMachine> _wantedEnemy;
 
     void SubscribeEvents() override;
+    void ResumeEvents() override;
     void UnSubscribeEvents() override;
     void MakeDecision() override;
 
 private:
+    // The first character of the roster marked wanted; the bot itself only withBot.
+    PvPCharacterStateMachine* FindCarrier(bool withBot) const;
     void OnCarrierChanged(PvPCharacterStateMachine* carrier);
     void OnCaseBroken(const TreasureCaseBreakInfo& info);
     void FocusNearestCase(const PvPAICombatState& s);

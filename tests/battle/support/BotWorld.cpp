@@ -10,6 +10,7 @@
 #include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "content/bots/BotTemplate.h"
 #include "content/physics/LayerRegistry.h"
+#include "engine/AssetCatalogue.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/user/UserDataService.h"
@@ -84,6 +85,7 @@ void ScriptedSkill::Complete() {
 
 BotWorld::BotWorld(const std::string& layout, GameModeType mode) {
     EXPECT_TRUE(Content::RegisterLayers());
+    EXPECT_TRUE(Content::RegisterBotTemplate());
     GameMode selected;
     selected.GameModeType = mode;
     PvpPersistentSceneData::SelectedMode = selected;
@@ -119,12 +121,9 @@ void BotWorld::SetFame(int fame) {
 PvPAIStateMachine& BotWorld::MakeBot(const RivalSpec& spec,
                                      PvPCharacterStateMachine::PlayerTypes type,
                                      MakerFactory maker) {
-    auto& object = battle.world.Create("bot" + std::to_string(spec.id));
-    {
-        engine::BuildScope build;
-        Content::BuildBotTemplate(object, {});
-    }
-    auto& bot = *object.GetComponent<PvPAIStateMachine>();
+    auto& catalogue = engine::Engine::Current().Module<engine::AssetCatalogue>();
+    auto& bot =
+        *catalogue.InstantiateByKey(Content::kBotTemplate)->GetComponent<PvPAIStateMachine>();
     rivals_.push_back(BattleWorld::MakeRival(spec));
     bot.Id = spec.id;
     bot.Team = spec.team;
