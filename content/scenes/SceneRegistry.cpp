@@ -1,5 +1,6 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/battle/MapScenes.h"
 #include "content/lobby/BaseSceneBuilder.h"
 #include "content/scenes/InitializingSceneBuilder.h"
 #include "engine/Engine.h"
@@ -18,8 +19,10 @@ void RegisterScenes(engine::Engine& engine) {
         auto sceneType = static_cast<SceneTypes>(type);
         if (sceneType == SceneTypes::InitializingScene)
             continue;
-        // The lobby has its builder; the other scenes are not built yet and load empty.
-        SceneBuilder builder = sceneType == SceneTypes::PvP_Base ? BuildBaseScene : nullptr;
+        // The lobby and the map scenes have their builders; the other scenes are not built yet
+        // and load empty.
+        SceneBuilder builder =
+            sceneType == SceneTypes::PvP_Base ? BuildBaseScene : MapSceneBuilder(sceneType);
         scenes.Register(SceneName(sceneType), buildIndex++, builder);
     }
 }

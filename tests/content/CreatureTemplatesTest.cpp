@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/bots/decisions/AIDecisionMaker.h"
 #include "battle/characters/PvPGlimmetController.h"
 #include "battle/characters/evolution/GlimmetEvolveController.h"
 #include "battle/characters/health/PvPCharacterHealthController.h"
@@ -76,6 +77,8 @@ TEST_F(CreatureTemplatesTest, EveryCreatureHasATemplateWithTwoFormsOfThreeSkills
         auto* creature = root->GetComponent<PvP::PvPGlimmetController>();
         ASSERT_NE(creature, nullptr);
         EXPECT_EQ(creature->PersistentData.AssetCode, glimmet.PersistentData.AssetCode);
+        ASSERT_NE(creature->DecisionMaker, nullptr) << "no bot brain";
+        EXPECT_GE(creature->DecisionMaker->AiDatas.size(), 3u) << "a Duel bot takes the third";
         auto& forms = creature->GlimmetEvolveController->GlimmetInGameDatas;
         ASSERT_EQ(forms.size(), 2u);
         for (const auto& form : forms) {
