@@ -9,18 +9,33 @@
 namespace Glimmets::PvP {
 
 void PvPAIAgentController::EnableAgent() {
-    if (Agent && !Agent->enabled())
+    if (Agent && !Agent->enabled()) {
+        _destination.reset();
         Agent->SetEnabled(true);
+    }
 }
 
 void PvPAIAgentController::DisableAgent() {
-    if (Agent && Agent->enabled())
+    if (Agent && Agent->enabled()) {
+        _destination.reset();
         Agent->SetEnabled(false);
+    }
 }
 
 void PvPAIAgentController::SetDestination(const engine::Vector3& point) {
-    if (Agent && Agent->enabled() && Agent->gameObject().activeInHierarchy())
-        Agent->SetDestination(point);
+    if (!Agent || !Agent->enabled() || !Agent->gameObject().activeInHierarchy() ||
+        _destination == point)
+        return;
+    if (Agent->SetDestination(point))
+        _destination = point;
+    else
+        _destination.reset();
+}
+
+void PvPAIAgentController::Warp(const engine::Vector3& position) {
+    _destination.reset();
+    if (Agent)
+        Agent->Warp(position);
 }
 
 engine::Vector3 PvPAIAgentController::GetRandomPosition() const {

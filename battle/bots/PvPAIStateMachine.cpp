@@ -152,8 +152,8 @@ void PvPAIStateMachine::InstantKill() {
 void PvPAIStateMachine::Revive(const engine::Vector3& position) {
     PvPCharacterStateMachine::Revive(position);
     SetBodyEnabled(true);
-    if (AgentController && AgentController->Agent)
-        AgentController->Agent->Warp(position);
+    if (AgentController)
+        AgentController->Warp(position);
     if (DecisionMaker)
         DecisionMaker->Init(*this);
 }
