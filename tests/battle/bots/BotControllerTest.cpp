@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
 #include "battle/bots/PvPAIAgentController.h"
 #include "battle/bots/PvPAICombatController.h"
@@ -77,7 +78,8 @@ TEST_F(BotControllerTest, ARemoteBotJumpsFromThreeUnitsAwayAndWalksToNearerPoint
 TEST_F(BotControllerTest, DatagramsAreCopiedCheckedKeptOnTheMapAndKillOnce) {
     world.battle.StartBattle();
     UserInfoCommand reused = Info(-5, -5);
-    Receive(reused);
+    std::thread receiver([&] { Receive(reused); });  // as the datagram thread does
+    receiver.join();
     reused.x = 5;  // the posted work has its own copy
     world.battle.world.Frame();
     EXPECT_EQ(Position(), Vector3(-5, 0, -5));
