@@ -72,8 +72,11 @@ void ScriptedSkill::Started(std::optional<engine::Vector3> point) {
     if (cooldownOnUse)
         IsOnCooldown = true;
     owner->OnSkillUse(SkillType);
-    if (autoComplete)
-        completion_ = BattleTimers::After(*this, *autoComplete, [this] { Complete(); });
+    if (!autoComplete)
+        return;
+    completion_ = BattleTimers::After(*this, *autoComplete, [this] { Complete(); });
+    if (cooldownOnUse)
+        cooldown_ = BattleTimers::After(*this, Cooldown, [this] { Ready(); });
 }
 
 void ScriptedSkill::Complete() {

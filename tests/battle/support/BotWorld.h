@@ -14,8 +14,9 @@
 namespace Glimmets::PvP::testing {
 
 // A skill a test drives: a use records where it was aimed (none for a use at the skill's own
-// target), starts the owner's skill use and the cooldown; the use ends by Complete, or by itself
-// after autoComplete seconds when that is set.
+// target), starts the owner's skill use and the cooldown; the use ends by Complete and the
+// cooldown by Ready, or both by themselves (after autoComplete seconds and the skill's Cooldown)
+// when autoComplete is set.
 class ScriptedSkill : public FakeSkill {
 public:
     std::vector<std::optional<engine::Vector3>> uses;
@@ -31,6 +32,7 @@ public:
 private:
     void Started(std::optional<engine::Vector3> point);
     engine::Tween completion_;
+    engine::Tween cooldown_;
 };
 
 // A hazard effect where the test puts it.
