@@ -31,9 +31,8 @@ void Hide(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-void PvPModeController::Start() {
+void PvPModeController::Awake() {
     if (auto* locator = ServiceLocator::Instance()) {
-        service_ = locator->Get<PvPControllerService>();
         freezeBattleEvent_ = locator->Get<FreezeBattleEvent>();
         battleStartEvent_ = locator->Get<BattleStartEvent>();
         battleFinishedEvent_ = locator->Get<BattleFinishedEvent>();
@@ -41,6 +40,9 @@ void PvPModeController::Start() {
     if (battleStartEvent_)
         battleStartToken_ =
             battleStartEvent_->Subscribe([this](bool started) { OnBattleStart(started); }, this);
+}
+
+void PvPModeController::Start() {
     if (auto* sync = Sync())
         gainToken_ = sync->OnGainMessageReceived.Add(
             [this](const UserGainCommand& gain) { OnGainMessageReceived(gain); }, this);
@@ -53,13 +55,19 @@ void PvPModeController::OnDestroy() {
         sync->OnGainMessageReceived.Remove(gainToken_);
 }
 
+PvPControllerService* PvPModeController::Service() const {
+    return PvPControllerService::Current();
+}
+
 PvPPlayerStateMachine* PvPModeController::Player() const {
-    auto* roster = service_ ? service_->CombatController.Get() : nullptr;
+    auto* service = Service();
+    auto* roster = service ? service->CombatController.Get() : nullptr;
     return roster ? roster->InstantiatedPlayer.Get() : nullptr;
 }
 
 PvpSocketController* PvPModeController::Sync() const {
-    return service_ ? service_->SocketController.Get() : nullptr;
+    auto* service = Service();
+    return service ? service->SocketController.Get() : nullptr;
 }
 
 void PvPModeController::FireFreeze(bool frozen) {
@@ -105,7 +113,7 @@ void PvPModeController::StartRules(GameModeType mode, PvPPlayerStateMachine& pla
                              std::to_string(static_cast<int>(mode)));
         return;
     }
-    const PlayerRoster& roster = service_->CombatController->AllPlayers;
+    const PlayerRoster& roster = Service()->CombatController->AllPlayers;
     PvPCharacterStateMachine* opponent = nullptr;
     if (mode == GameModeType::Duel && !roster.empty()) {
         PvPCharacterStateMachine* first = roster.front().second.Get();
@@ -123,7 +131,7 @@ void PvPModeController::OnBattleStart(bool) {
         return;
     }
     StartRules(mode->GameModeType, *player);
-    if (auto* analytics = service_->AnalyticsController.Get())
+    if (auto* analytics = Service()->AnalyticsController.Get())
         analytics->SendBattleStartAnalytics();
     _startTime = engine::Time::time();
     FireFreeze(false);
@@ -131,7 +139,8 @@ void PvPModeController::OnBattleStart(bool) {
 }
 
 void PvPModeController::SendStatAnalyticsAfterFifteenSec() {
-    auto* analytics = service_ ? service_->AnalyticsController.Get() : nullptr;
+    auto* service = Service();
+    auto* analytics = service ? service->AnalyticsController.Get() : nullptr;
     if (!analytics)
         return;
     analytics->SendGlimmetStatAnalyticsAfterFifteenSec();
@@ -154,7 +163,8 @@ void PvPModeController::OnGainMessageReceived(const UserGainCommand& gain) {
 
 void PvPModeController::SetModeBattleLog() {
     const auto& mode = PvpPersistentSceneData::SelectedMode;
-    auto* log = service_ ? service_->BattleLog.get() : nullptr;
+    auto* service = Service();
+    auto* log = service ? service->BattleLog.get() : nullptr;
     if (!mode || !log)
         return;
     if (mode->GameModeType == GameModeType::Wanted && WantedCombatInterface) {
@@ -168,8 +178,9 @@ void PvPModeController::SetModeBattleLog() {
 }
 
 void PvPModeController::OnEndConditionMet(const UserGainCommand& gain) {
-    auto* analytics = service_ ? service_->AnalyticsController.Get() : nullptr;
-    const float battleTime = service_ && service_->BattleLog ? service_->BattleLog->BattleTime : 0;
+    auto* service = Service();
+    auto* analytics = service ? service->AnalyticsController.Get() : nullptr;
+    const float battleTime = service && service->BattleLog ? service->BattleLog->BattleTime : 0;
     if (analytics)
         analytics->SendBattleResultAnalytics(gain.ur, gain.af - gain.bf, gain.af, battleTime);
     PrefDataUtility::SetTotalMatchNumber(PrefDataUtility::TotalMatchNumber() + 1);
@@ -183,12 +194,13 @@ void PvPModeController::InitializeEndgamePanel() {
     if (battleFinishedEvent_)
         battleFinishedEvent_->Fire(_isWon);
     FireFreeze(true);
-    if (auto* analytics = service_ ? service_->AnalyticsController.Get() : nullptr)
+    auto* service = Service();
+    if (auto* analytics = service ? service->AnalyticsController.Get() : nullptr)
         analytics->SendEnemyGlimmetStatAnalytics();
-    if (auto* cameras = service_ ? service_->CameraController.Get() : nullptr)
+    if (auto* cameras = service ? service->CameraController.Get() : nullptr)
         if (cameras->MainCamera)
             cameras->MainCamera->gameObject().SetActive(false);
-    if (auto* ui = service_ ? service_->UIController.Get() : nullptr) {
+    if (auto* ui = service ? service->UIController.Get() : nullptr) {
         Hide(ui->MainCanvas);
         Hide(ui->InterfaceCanvas);
     }

@@ -44,7 +44,9 @@ public:
     engine::Ref<PvPGlimmetReviveController> ReviveController;
     engine::Ref<PvP::EndgamePanel> EndgamePanel;
 
-    // Looks up the service and the events, listens to the battle start and the gain slot.
+    // Looks up the events and listens to the battle start.
+    void Awake() override;
+    // Listens to the sync's gain slot.
     void Start() override;
     void OnDestroy() override;
 
@@ -61,13 +63,13 @@ public:
     bool HasEnded() const { return _gainCommand.has_value(); }
 
 private:
+    PvPControllerService* Service() const;
     PvPPlayerStateMachine* Player() const;
     PvpSocketController* Sync() const;
     void StartRules(GameModeType mode, PvPPlayerStateMachine& player);
     void DeactivateDeathZone();
     void FireFreeze(bool frozen);
 
-    engine::Ref<PvPControllerService> service_;
     engine::Ref<FreezeBattleEvent> freezeBattleEvent_;
     engine::Ref<BattleStartEvent> battleStartEvent_;
     engine::Ref<BattleFinishedEvent> battleFinishedEvent_;

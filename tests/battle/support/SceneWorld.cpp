@@ -35,15 +35,24 @@ engine::Prefab PlayerTemplate() {
 engine::Prefab BotTemplate() {
     return {"Bot", [](engine::GameObject& root) {
                 auto& bot = root.AddComponent<TestBot>();
-                auto& combat = root.AddComponent<PvPCharacterCombatController>();
+                auto& combat = root.AddComponent<RecordingCombatController>();
                 auto& health = root.AddComponent<PvPCharacterHealthController>();
                 Wire(bot, combat, health);
             }};
 }
 
+void ResetSceneData() {
+    PvpPersistentSceneData::RoomId = 0;
+    PvpPersistentSceneData::SelectedMode.reset();
+    PvpPersistentSceneData::SelectedGlimmetAssetCode.clear();
+    PvpPersistentSceneData::BattleId.clear();
+    PvpPersistentSceneData::IsRematch = false;
+}
+
 }  // namespace
 
 SceneWorld::SceneWorld(int localUserId) {
+    ResetSceneData();
     TransportSettings::Current().socketFactory = sockets;
     world.Create("locator").AddComponent<ServiceLocator>();
     locator = ServiceLocator::Instance();
@@ -78,44 +87,27 @@ SceneWorld::SceneWorld(int localUserId) {
     GlimmetTemplate creature;
     creature.TemplateKey = kCreatureTemplate;
     creature.PersistentData.AssetCode = "TEST";
-    creature.PersistentData.GlimmetName = "Testy";
     catalogue.AllGlimmets.GlimmetControllers.push_back(creature);
     world.engine().Module<engine::AssetCatalogue>().RegisterPrefab(kCreatureTemplate,
                                                                    BattleWorld::CreaturePrefab());
     transport = &world.Create("transport").AddComponent<SocketConnectionService>();
 
-    auto& hud = world.Create("hud");
-    ui = &hud.AddComponent<PvPUIController>();
-    deadPanel = &world.Create("dead", &hud).AddComponent<FakeDeadPanel>();
-    ui->PlayerDeadPanel = deadPanel;
     map = &world.Create("map").AddComponent<TestMap>();
     map->MapSize = {40, 30};
-
-    auto& scene = world.Create("battle");
-    roster = &scene.AddComponent<PvPCombatController>();
-    roster->PlayerTemplate = PlayerTemplate();
-    roster->BotTemplate = BotTemplate();
-    names = &scene.AddComponent<RandomNameGenerator>();
-    names->_textAsset = "Ace\nBolt\nComet\nDash\n";
-    roster->RandomNameGenerator = names;
-    sync = &scene.AddComponent<PvpSocketController>();
-    disconnectedPanel = &world.Create("disconnected");
-    pingText = &world.Create("ping").AddComponent<engine::TextLabel>();
-    pingImage = &world.Create("pingIcon");
-    sync->_disconnectedPanel = disconnectedPanel;
-    sync->_pingText = pingText;
-    sync->_pingImage = pingImage;
-    mapCreator = &scene.AddComponent<PvPMapCreator>();
-    flow = &scene.AddComponent<PvPModeController>();
-    revive = &scene.AddComponent<PvPGlimmetReviveController>();
-    flow->ReviveController = revive;
-    analytics = &scene.AddComponent<PvPAnalyticsController>();
-    cameras = &scene.AddComponent<PvPCameraController>();
     SetSpawnLists({3, 3});
 }
 
 SceneWorld::~SceneWorld() {
     TransportSettings::Current().socketFactory.reset();
+    ResetSceneData();
+}
+
+void SceneWorld::SelectMode(GameModeType type, int totalPlayers) {
+    GameMode mode;
+    mode.GameModeType = type;
+    mode.GameModeName = "Mode " + std::to_string(static_cast<int>(type));
+    mode.TotalPlayerCount = totalPlayers;
+    PvpPersistentSceneData::SelectedMode = mode;
 }
 
 StartCommand SceneWorld::MakeStart(int host, const std::vector<Participant>& users) {
@@ -147,19 +139,47 @@ void SceneWorld::SetSpawnLists(const std::vector<int>& counts) {
 
 void SceneWorld::Start(std::optional<StartCommand> start) {
     transport->LatestStartCommand = std::move(start);
-    {
-        engine::BuildScope build;
-        service = &world.Create("service").AddComponent<PvPControllerService>();
-        service->CombatController = roster;
-        service->SocketController = sync;
-        service->MapCreator = mapCreator;
-        service->PvPModeController = flow;
-        service->AnalyticsController = analytics;
-        service->CameraController = cameras;
-        service->UIController = ui;
-    }
+    PlaceBattleScene();
     locator->Resolve();
     world.Frames(2);
+}
+
+void SceneWorld::PlaceBattleScene() {
+    engine::BuildScope build;
+    auto& hud = world.Create("hud");
+    ui = &hud.AddComponent<PvPUIController>();
+    deadPanel = &world.Create("dead", &hud).AddComponent<FakeDeadPanel>();
+    deadPanel->gameObject().SetActive(false);
+    ui->PlayerDeadPanel = deadPanel;
+
+    auto& scene = world.Create("battle");
+    roster = &scene.AddComponent<PvPCombatController>();
+    roster->PlayerTemplate = PlayerTemplate();
+    roster->BotTemplate = BotTemplate();
+    names = &scene.AddComponent<RandomNameGenerator>();
+    names->_textAsset = "Ace\nBolt\nComet\nDash\n";
+    roster->RandomNameGenerator = names;
+    sync = &scene.AddComponent<PvpSocketController>();
+    disconnectedPanel = &world.Create("disconnected");
+    pingText = &world.Create("ping").AddComponent<engine::TextLabel>();
+    pingImage = &world.Create("pingIcon");
+    sync->_disconnectedPanel = disconnectedPanel;
+    sync->_pingText = pingText;
+    sync->_pingImage = pingImage;
+    mapCreator = &scene.AddComponent<PvPMapCreator>();
+    flow = &scene.AddComponent<PvPModeController>();
+    revive = &scene.AddComponent<PvPGlimmetReviveController>();
+    flow->ReviveController = revive;
+    analytics = &scene.AddComponent<PvPAnalyticsController>();
+    cameras = &scene.AddComponent<PvPCameraController>();
+    service = &world.Create("service").AddComponent<PvPControllerService>();
+    service->CombatController = roster;
+    service->SocketController = sync;
+    service->MapCreator = mapCreator;
+    service->PvPModeController = flow;
+    service->AnalyticsController = analytics;
+    service->CameraController = cameras;
+    service->UIController = ui;
 }
 
 bool SceneWorld::Until(const std::function<bool()>& condition) {

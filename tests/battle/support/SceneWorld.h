@@ -22,6 +22,7 @@
 #include "engine/testing/TestWorld.h"
 #include "foundation/events/FoundationEvents.h"
 #include "online/catalogue/GlimmetDataService.h"
+#include "online/data/PvpPersistentSceneData.h"
 #include "online/events/OnlineEvents.h"
 #include "online/transport/SocketConnectionService.h"
 #include "online/transport/TransportEvents.h"
@@ -30,6 +31,13 @@
 #include "tests/battle/support/BattleWorld.h"
 
 namespace Glimmets::PvP::testing {
+
+// A bot's combat controller that keeps the user-info datagrams handed to it.
+class RecordingCombatController : public PvPCharacterCombatController {
+public:
+    std::vector<UserInfoCommand> userInfos;
+    void ProcessUserInfo(const UserInfoCommand& cmd) override { userInfos.push_back(cmd); }
+};
 
 // A bot that records what the battle scene asked of its driver.
 class TestBot : public TestCharacter, public IBotControl {
@@ -87,14 +95,16 @@ struct Participant {
 
 // The battle scene over the real transport on fake sockets, whose receiving threads deliver
 // messages and datagrams as the real ones do: the events, the signed-in user (id 1 unless set),
-// the creature catalogue with one test creature ("TEST"), a map with spawn lists and the scene's
-// controllers. Set the start message, then Start.
+// the creature catalogue with one test creature ("TEST") and a map with spawn lists; Start
+// places the battle scene's controllers and sets the battle up.
 class SceneWorld {
 public:
     explicit SceneWorld(int localUserId = 1);
     ~SceneWorld();
 
     static StartCommand MakeStart(int host, const std::vector<Participant>& users);
+    // Selects a game mode as the lobby does.
+    static void SelectMode(GameModeType type, int totalPlayers = 2);
     // Spawn lists of count points each, point i of list l at (10 l + i, 0, 5).
     void SetSpawnLists(const std::vector<int>& counts);
     // Keeps the start message for the battle, places the battle's service, starts the services
@@ -117,6 +127,11 @@ public:
 
     PvPCharacterStateMachine* Character(int id) const { return roster->AllPlayers.Find(id); }
     TestBot* Bot(int id) const { return dynamic_cast<TestBot*>(Character(id)); }
+    RecordingCombatController* Combat(int id) const {
+        auto* character = Character(id);
+        return character ? character->CombatController->GetType<RecordingCombatController>()
+                         : nullptr;
+    }
     PvPPlayerStateMachine* Player() const { return roster->InstantiatedPlayer.Get(); }
     int Count(const std::string& logLine) const;
 
@@ -152,6 +167,8 @@ public:
     TestMap* map = nullptr;
 
 private:
+    // The battle scene's controllers, as the scene loaded after the waiting room places them.
+    void PlaceBattleScene();
     std::shared_ptr<platform::FakeTcpClient> Tcp() const;
     std::shared_ptr<platform::FakeUdpSocket> Udp() const;
 };
