@@ -37,6 +37,8 @@ bool RandomNameGenerator::IsPicked(const std::string& name) const {
 }
 
 std::string RandomNameGenerator::Numbered(const std::string& name) const {
+    if (!IsPicked(name))
+        return name;
     for (int number = 2;; ++number) {
         std::string candidate = name + " " + std::to_string(number);
         if (!IsPicked(candidate))

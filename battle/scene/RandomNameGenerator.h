@@ -23,6 +23,7 @@ public:
 
 private:
     bool IsPicked(const std::string& name) const;
+    // The name, or with the lowest number from 2 that is not yet handed out.
     std::string Numbered(const std::string& name) const;
 
     std::vector<std::string> _names;

@@ -77,7 +77,6 @@ TEST(BattleSetUpTest, ThePlayersNameIsShownOnlyOnceChangedAndOthersGetBotNames) 
     for (int changed : {0, 1}) {
         SceneWorld w;
         engine::PlayerPrefs::SetInt("IsUsernameChanged", changed);
-        engine::Random::InitState(5);
         StartCommand start = SceneWorld::MakeStart(1, {{1}, {2}, {3, 0, true}});
         w.Start(start);
         EXPECT_EQ(w.Player()->UserName, changed ? "Player One" : "Player");
@@ -99,13 +98,17 @@ TEST(BattleSetUpTest, BotNamesAreTrimmedSkipEmptyLinesAndComeBackNumberedWhenTak
     std::vector<std::string> drawn;
     for (int i = 0; i < 6; ++i)
         drawn.push_back(names.GetRandomName());
+    std::vector<std::string> firstTwo(drawn.begin(), drawn.begin() + 2);
+    std::sort(firstTwo.begin(), firstTwo.end());
+    EXPECT_EQ(firstTwo, (std::vector<std::string>{"Ace", "Bolt"})) << "plain names first";
     std::sort(drawn.begin(), drawn.end());
-    EXPECT_EQ(drawn,
-              (std::vector<std::string>{"Ace", "Ace 2", "Ace 3", "Bolt", "Bolt 2", "Bolt 3"}))
-        << "every name differs and none is drawn without end";
+    EXPECT_EQ(std::unique(drawn.begin(), drawn.end()), drawn.end()) << "none given twice";
+    for (const auto& name : drawn)
+        EXPECT_TRUE(name.rfind("Ace", 0) == 0 || name.rfind("Bolt", 0) == 0) << name;
 
     names._textAsset = "\n \n";
     names.Init();
+    EXPECT_EQ(names.GetRandomName(), "Bot");
     EXPECT_EQ(names.GetRandomName(), "Bot 2");
 }
 

@@ -48,8 +48,8 @@ struct Room {
 TEST(WaitingRoomTest, TheCounterClimbsToTheModesPlayersAndTheReadyFollowsOnce) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        engine::Random::InitState(seed);
         Room room(true);
+        engine::Random::InitState(seed);
         room.w.world.Frame();
         const int first = room.manager->CurrentPlayerCount();
         EXPECT_GE(first, 1);
