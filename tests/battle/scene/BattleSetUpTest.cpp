@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "engine/tween/Tweens.h"
 #include "online/protocol/Json.h"
 #include "tests/battle/support/SceneWorld.h"
 
@@ -151,6 +152,19 @@ TEST(BattleSetUpTest, AStartMessageThatCannotBeSetUpLoadsTheLobbyAndMakesNothing
             logged = logged || entry.text.find(c.reason) != std::string::npos;
         EXPECT_TRUE(logged);
     }
+}
+
+TEST(BattleSetUpTest, TheBattleSceneArrivingKillsEveryTweenButTheExemptOnes) {
+    SceneWorld w;
+    w.Start(std::nullopt);
+    int ran = 0;
+    auto& owner = w.world.Create("owner");
+    engine::Tweens::DelayedCall(owner, 0.5f, [&] { ran += 1; });
+    engine::Tweens::DelayedCall(owner, 0.5f, [&] { ran += 10; }).SetKillAllExempt();
+    w.world.engine().scenes().Register("PvPScene", 7, nullptr);
+    w.world.engine().scenes().LoadScene("PvPScene");
+    w.world.Step(1);
+    EXPECT_EQ(ran, 10);
 }
 
 TEST(BattleSetUpTest, NoStartMessageLoadsTheLobby) {

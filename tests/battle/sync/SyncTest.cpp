@@ -355,3 +355,17 @@ TEST(SyncTest, ALocalBotReportedByAnotherClientIsHandedOver) {
 
 }  // namespace
 }  // namespace Glimmets::PvP::testing
+
+namespace Glimmets::PvP::testing {
+namespace {
+
+TEST(SyncTest, LeavingTheBattleSceneClosesTheConnectionWithAFarewell) {
+    Battle battle(1);
+    SceneWorld& w = battle.w;
+    engine::DestroyImmediate(&w.sync->gameObject());
+    EXPECT_EQ(w.transport->State(), SocketState::Closed);
+    EXPECT_EQ(Messages(w, R"({"c":"bck"})"), 1);
+}
+
+}  // namespace
+}  // namespace Glimmets::PvP::testing
