@@ -26,7 +26,7 @@ int MapBase::TeamListIndex(int team) const {
     return index;
 }
 
-engine::Transform* MapBase::GetIndexedSpawnPoint(int team, int index) {
+engine::Transform* MapBase::GetIndexedSpawnPoint(int team, int index) const {
     const int list = TeamListIndex(team);
     if (list < 0)
         return nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/arena/SpawnPosList.h"
+#include "battle/interfaces/IBattleMap.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -14,7 +15,7 @@ namespace Glimmets::PvP {
 // The map of a mode's map scene: the arena's size (centred on the world origin), its spawn
 // points per team list and its death zone. It registers itself as the battle's current map when
 // it wakes and clears that when it goes. Main thread only.
-class MapBase : public engine::Behaviour {
+class MapBase : public IBattleMap {
 public:
     // Playable extent: x along the world x axis, y along the world z axis.
     engine::Vector2 MapSize{0.0f};
@@ -29,9 +30,12 @@ public:
     virtual void SetSpecialSettings() = 0;
 
     // Entry index of the team's list; null (logged) when the team or the index has none.
-    engine::Transform* GetIndexedSpawnPoint(int team, int index);
+    engine::Transform* GetIndexedSpawnPoint(int team, int index) const override;
     // A random point of the team's list; null (logged) when the team has no points.
     engine::Transform* GetRandomSpawnPoint(int team);
+    // This map's death zone does not shrink.
+    void StartDeathZone() override {}
+    void StopDeathZone() override {}
 
 private:
     // The team's list index; -1 (logged) when the team has no list.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/interfaces/DuelLastSecondCountDown.h"
-#include "battle/interfaces/TimerText.h"
+#include "battle/interfaces/IRoundCountdown.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/ListenerList.h"
@@ -12,16 +12,13 @@ namespace Glimmets::PvP {
 // The round timer of the timed modes, on game time: the minutes-and-seconds label counts the
 // whole seconds left until the last-seconds countdown takes over, whose end finishes the round.
 // Main thread only; its listener on the countdown goes when it is disabled.
-class PvPCountdownController : public engine::Behaviour {
+class PvPCountdownController : public IRoundCountdown {
 public:
-    // Raised when the last-seconds countdown has run out (the Duel rules add themselves).
-    engine::ListenerList<> OnCountdownFinish;
-    // Editor: the last-seconds countdown's object and the minutes-and-seconds label.
+    // Editor: the last-seconds countdown's object (TimerText is the minutes-and-seconds label).
     engine::Ref<engine::GameObject> _battleCountdown;
-    engine::Ref<PvP::TimerText> TimerText;
 
-    void StartCountdown(int seconds);
-    void StopCountdown() { _isCountdownActive = false; }
+    void StartCountdown(int seconds) override;
+    void StopCountdown() override { _isCountdownActive = false; }
     // The last-seconds countdown's done callback.
     void CountdownFinish();
 

@@ -75,7 +75,7 @@ void PvPModeController::FireFreeze(bool frozen) {
         freezeBattleEvent_->Fire(frozen);
 }
 
-ModeCombatInterface* PvPModeController::Rules(GameModeType mode) const {
+IModeRules* PvPModeController::Rules(GameModeType mode) const {
     switch (mode) {
         case GameModeType::Duel:
             return DuelCombatInterface.Get();
@@ -113,13 +113,7 @@ void PvPModeController::StartRules(GameModeType mode, PvPPlayerStateMachine& pla
                              std::to_string(static_cast<int>(mode)));
         return;
     }
-    const PlayerRoster& roster = Service()->CombatController->AllPlayers;
-    PvPCharacterStateMachine* opponent = nullptr;
-    if (mode == GameModeType::Duel && !roster.empty()) {
-        PvPCharacterStateMachine* first = roster.front().second.Get();
-        opponent = first == &player ? roster.back().second.Get() : first;
-    }
-    rules->Init(player, opponent, roster);
+    rules->Init(player, Service()->CombatController->AllPlayers);
 }
 
 void PvPModeController::OnBattleStart(bool) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "battle/interfaces/EndgamePanel.h"
-#include "battle/interfaces/ModeCombatInterface.h"
+#include "battle/interfaces/IModeRules.h"
 #include "engine/Behaviour.h"
 #include "engine/ListenerList.h"
 #include "engine/Ref.h"
@@ -34,13 +34,13 @@ public:
     static constexpr float kEndPanelDelay = 1.0f;
 
     // Editor references; a mode's rules may be missing (logged at its start).
-    engine::Ref<ModeCombatInterface> DuelCombatInterface;
-    engine::Ref<ModeCombatInterface> DeathmatchCombatInterface;
-    engine::Ref<WantedModeCombatInterface> WantedCombatInterface;
-    engine::Ref<ModeCombatInterface> TreasureHuntCombatInterface;
-    engine::Ref<ModeCombatInterface> TeamCombatInterface;
-    engine::Ref<ModeCombatInterface> ContagionCombatInterface;
-    engine::Ref<ModeCombatInterface> ShootoutCombatInterface;
+    engine::Ref<IModeRules> DuelCombatInterface;
+    engine::Ref<IModeRules> DeathmatchCombatInterface;
+    engine::Ref<IModeRules> WantedCombatInterface;
+    engine::Ref<IModeRules> TreasureHuntCombatInterface;
+    engine::Ref<IModeRules> TeamCombatInterface;
+    engine::Ref<IModeRules> ContagionCombatInterface;
+    engine::Ref<IModeRules> ShootoutCombatInterface;
     engine::Ref<PvPGlimmetReviveController> ReviveController;
     engine::Ref<PvP::EndgamePanel> EndgamePanel;
 
@@ -58,7 +58,7 @@ public:
     void SendStatAnalyticsAfterFifteenSec();
 
     // The rules of a mode; null when none is set.
-    ModeCombatInterface* Rules(GameModeType mode) const;
+    IModeRules* Rules(GameModeType mode) const;
     bool IsWon() const { return _isWon; }
     bool HasEnded() const { return _gainCommand.has_value(); }
 

@@ -61,6 +61,7 @@ void PvPMapCreator::Init(std::optional<StartCommand> start) {
         ReturnToLobby("Start message refused: " + *refusal);
         return;
     }
+    service->CurrentMap = CurrentMap.Get();
     if (service->CameraController)
         service->CameraController->InitializeModeCamera();
     CurrentMap->gameObject().SetActive(true);

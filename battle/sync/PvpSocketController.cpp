@@ -12,7 +12,7 @@
 #include "battle/characters/rage/PvpCharacterRageController.h"
 #include "battle/flow/PvPModeController.h"
 #include "battle/interfaces/IBotControl.h"
-#include "battle/interfaces/ModeCombatInterface.h"
+#include "battle/interfaces/IModeRules.h"
 #include "battle/interfaces/Skill.h"
 #include "battle/log/PvPAnalyticsController.h"
 #include "battle/scene/PvPCombatController.h"

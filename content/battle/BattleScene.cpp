@@ -41,6 +41,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "modes/duel/DuelCombatInterface.h"
 #include "online/catalogue/DataAsset.h"
 #include "online/user/PlaySettings.h"
 
@@ -191,6 +192,39 @@ PvP::PvPUIController* AddHud(engine::Scene& scene) {
     return root.GetComponent<PvP::PvPUIController>();
 }
 
+// Each mode's rules with its HUD in the HUD's mode slot, inactive until the match flow starts
+// the selected one; the Duel HUD's timer label and last-seconds countdown go to the round
+// countdown, which the Duel rules run.
+void AddModeRules(PvP::PvPUIController* ui, PvP::PvPModeController& flow,
+                  PvP::PvPCountdownController& countdown) {
+    const std::pair<const char*, engine::Ref<PvP::IModeRules> PvP::PvPModeController::*> modes[] = {
+        {"DuelCombatInterface", &PvP::PvPModeController::DuelCombatInterface},
+        {"DeathmatchCombatInterface", &PvP::PvPModeController::DeathmatchCombatInterface},
+        {"WantedCombatInterface", &PvP::PvPModeController::WantedCombatInterface},
+        {"TreasureHuntCombatInterface", &PvP::PvPModeController::TreasureHuntCombatInterface},
+        {"ContagionCombatInterface", &PvP::PvPModeController::ContagionCombatInterface},
+        {"TeamCombatInterface", &PvP::PvPModeController::TeamCombatInterface},
+        {"ShootoutCombatInterface", &PvP::PvPModeController::ShootoutCombatInterface},
+    };
+    GameObject* slot = ui && ui->InterfaceCanvas ? ui->InterfaceCanvas.Get() : nullptr;
+    for (const auto& [key, rules] : modes) {
+        engine::Prefab prefab = PrefabOf(key);
+        if (!prefab.build || !slot)
+            continue;
+        GameObject& root = GameObject::Create(key, slot);
+        prefab.build(root);
+        flow.*rules = root.GetComponent<PvP::IModeRules>();
+    }
+    auto* duel = dynamic_cast<PvP::UI::DuelCombatInterface*>(flow.DuelCombatInterface.Get());
+    if (!duel)
+        return;
+    duel->CountdownController = &countdown;
+    countdown.TimerText = duel->gameObject().GetComponentInChildren<PvP::TimerText>(true);
+    if (auto* lastSeconds =
+            duel->gameObject().GetComponentInChildren<PvP::DuelLastSecondCountDown>(true))
+        countdown._battleCountdown = &lastSeconds->gameObject();
+}
+
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene) {
@@ -220,7 +254,7 @@ void BuildBattleScene(engine::Scene& scene) {
     auto& revive = controllers.AddComponent<PvP::PvPGlimmetReviveController>();
     revive._reviveTime = data.ReviveSeconds;
     flow.ReviveController = &revive;
-    controllers.AddComponent<PvP::PvPCountdownController>();
+    auto& countdown = controllers.AddComponent<PvP::PvPCountdownController>();
     auto& analytics = controllers.AddComponent<PvP::PvPAnalyticsController>();
 
     service.CombatController = &roster;
@@ -230,6 +264,7 @@ void BuildBattleScene(engine::Scene& scene) {
     service.AnalyticsController = &analytics;
     service.CameraController = &AddCameras(scene, data);
     service.UIController = AddHud(scene);
+    AddModeRules(service.UIController.Get(), flow, countdown);
 }
 
 void BuildWaitingRoomScene(engine::Scene& scene) {

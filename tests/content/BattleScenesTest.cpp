@@ -1,6 +1,8 @@
 #include "battle/camera/AudioListenerSwapper.h"
 #include "battle/camera/PvPCameraController.h"
 #include "battle/events/BattleEvents.h"
+#include "battle/flow/PvPCountdownController.h"
+#include "battle/flow/PvPModeController.h"
 #include "battle/interfaces/PvPUIController.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
@@ -39,6 +41,12 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
     EXPECT_TRUE(roster.SkillParent);
     ASSERT_TRUE(roster.RandomNameGenerator);
     EXPECT_GT(roster.RandomNameGenerator->Names().size(), 9u) << "names for nine bots";
+    for (int mode = 6; mode <= 12; ++mode)
+        EXPECT_NE(service->PvPModeController->Rules(static_cast<GameModeType>(mode)), nullptr)
+            << mode;
+    auto* countdown = InScene<PvP::PvPCountdownController>(scenes(), SceneTypes::PvPScene);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->TimerText && countdown->_battleCountdown) << "from the Duel HUD";
     EXPECT_TRUE(locator().Get<PvP::GlimmetDeadEvent>() &&
                 locator().Get<PvP::GlimmetReviveEvent>() && locator().Get<PvP::DamageDoneEvent>() &&
                 locator().Get<PvP::TreasureCaseBreakEvent>());

@@ -66,18 +66,14 @@ public:
 };
 
 // Mode rules that record their start and restores.
-class FakeModeRules : public WantedModeCombatInterface {
+class FakeModeRules : public IModeRules {
 public:
     int inits = 0;
-    PvPCharacterStateMachine* opponent = nullptr;
     std::vector<int> restoredHosts;
     int playerStars = 0;
     int bestStars = 0;
 
-    void Init(PvPPlayerStateMachine&, PvPCharacterStateMachine* o, const PlayerRoster&) override {
-        ++inits;
-        opponent = o;
-    }
+    void Init(PvPCharacterStateMachine&, const PlayerRoster&) override { ++inits; }
     void UpdateGameDataAfterReconnection(const RoomInfoCommand& info) override {
         restoredHosts.push_back(info.host);
     }
