@@ -6,6 +6,7 @@
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/routine/FrameWait.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
@@ -50,6 +51,22 @@ engine::Routine PvPMapCreator::BattleStartRoutine() {
 }
 
 void PvPMapCreator::Init(std::optional<StartCommand> start) {
+    if (!PvpPersistentSceneData::CurrentMap) {
+        StartRoutine(InitOnceTheMapWakes(std::move(start)));
+        return;
+    }
+    SetUp(std::move(start));
+}
+
+engine::Routine PvPMapCreator::InitOnceTheMapWakes(std::optional<StartCommand> start) {
+    const float deadline = engine::Time::unscaledTime() + kMapWaitSeconds;
+    co_await engine::WaitUntil([deadline] {
+        return PvpPersistentSceneData::CurrentMap || engine::Time::unscaledTime() >= deadline;
+    });
+    SetUp(std::move(start));
+}
+
+void PvPMapCreator::SetUp(std::optional<StartCommand> start) {
     CurrentMap = PvpPersistentSceneData::CurrentMap;
     auto* service = PvPControllerService::Current();
     auto* roster = service ? service->CombatController.Get() : nullptr;

@@ -249,12 +249,13 @@ void PvpSocketController::OnFreezeBattleEvent(bool frozen) {
         StartInfoSender(kInfoIntervalWithoutRivals);
         engine::Log::Info("No rivals in the room, no UserInfo messages will be send.");
     }
+    // The hello first: the battle server drops datagrams from an address it cannot place yet.
+    if (transport_)
+        transport_->StartListeningUDP();
     if (auto* roster = AmIHost() ? Roster() : nullptr)
         for (const auto& [id, ref] : roster->AllPlayers)
             if (auto* health = ref ? ref->HealthController() : nullptr)
                 health->SendHealth();
-    if (transport_)
-        transport_->StartListeningUDP();
 }
 
 void PvpSocketController::OnSocketDisconnected(bool) {

@@ -118,26 +118,18 @@ TEST(BattleSetUpTest, AStartMessageThatCannotBeSetUpLoadsTheLobbyAndMakesNothing
         const char* what;
         std::vector<Participant> users;
         std::vector<int> spawnLists;
-        bool withMap;
         const char* reason;
     };
     const Case cases[] = {
-        {"without the signed-in user", {{2}, {3}}, {3, 3}, true, "takes no part"},
-        {"a creature without a template",
-         {{1}, {2, 0, false, "NOPE"}},
-         {3, 3},
-         true,
-         "has no template"},
-        {"too few spawn points", {{1, 1}, {2, 2}, {3, 2}}, {3, 1}, true, "spawn points"},
-        {"a user twice", {{1}, {2}, {2}}, {3, 3}, true, "takes part twice"},
-        {"no map", {{1}, {2}}, {3, 3}, false, "no map"},
+        {"without the signed-in user", {{2}, {3}}, {3, 3}, "takes no part"},
+        {"a creature without a template", {{1}, {2, 0, false, "NOPE"}}, {3, 3}, "has no template"},
+        {"too few spawn points", {{1, 1}, {2, 2}, {3, 2}}, {3, 1}, "spawn points"},
+        {"a user twice", {{1}, {2}, {2}}, {3, 3}, "takes part twice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SceneWorld w;
         w.SetSpawnLists(c.spawnLists);
-        if (!c.withMap)
-            engine::DestroyImmediate(&w.map->gameObject());
         w.Start(SceneWorld::MakeStart(1, c.users));
         w.world.Frames(5);
         EXPECT_TRUE(w.roster->AllPlayers.empty());
@@ -165,6 +157,27 @@ TEST(BattleSetUpTest, TheBattleSceneArrivingKillsEveryTweenButTheExemptOnes) {
     w.world.engine().scenes().LoadScene("PvPScene");
     w.world.Step(1);
     EXPECT_EQ(ran, 10);
+}
+
+TEST(BattleSetUpTest, TheSetUpWaitsForAMapThatWakesLaterButNotForEver) {
+    for (bool wakes : {true, false}) {
+        SCOPED_TRACE(wakes ? "the map wakes" : "no map");
+        SceneWorld w;
+        engine::DestroyImmediate(&w.map->gameObject());
+        w.map = nullptr;
+        w.Start(SceneWorld::MakeStart(1, {{1}, {2}}));
+        w.world.Step(1);
+        EXPECT_TRUE(w.sceneRequests.empty());
+        EXPECT_EQ(w.battleStarts, 0);
+        if (wakes)
+            w.ReplaceMap();
+        w.world.Step(PvPMapCreator::kMapWaitSeconds);
+        EXPECT_EQ(w.battleStarts, wakes ? 1 : 0);
+        EXPECT_EQ(w.roster->AllPlayers.size(), wakes ? 2u : 0u);
+        ASSERT_EQ(w.sceneRequests.size(), wakes ? 0u : 1u);
+        EXPECT_EQ(w.Count("Start message refused: no map is loaded; back to the lobby"),
+                  wakes ? 0 : 1);
+    }
 }
 
 TEST(BattleSetUpTest, NoStartMessageLoadsTheLobby) {

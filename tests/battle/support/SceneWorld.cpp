@@ -92,9 +92,7 @@ SceneWorld::SceneWorld(int localUserId) {
                                                                    BattleWorld::CreaturePrefab());
     transport = &world.Create("transport").AddComponent<SocketConnectionService>();
 
-    map = &world.Create("map").AddComponent<TestMap>();
-    map->MapSize = {40, 30};
-    SetSpawnLists({3, 3});
+    ReplaceMap();
 }
 
 SceneWorld::~SceneWorld() {
@@ -135,6 +133,15 @@ void SceneWorld::SetSpawnLists(const std::vector<int>& counts) {
         }
         map->SpawnablePoints.push_back(points);
     }
+}
+
+void SceneWorld::ReplaceMap() {
+    if (map)
+        engine::DestroyImmediate(&map->gameObject());
+    engine::BuildScope build;
+    map = &world.Create("map").AddComponent<TestMap>();
+    map->MapSize = {40, 30};
+    SetSpawnLists({3, 3});
 }
 
 void SceneWorld::Start(std::optional<StartCommand> start) {
@@ -250,6 +257,14 @@ std::vector<std::vector<std::uint8_t>> SceneWorld::DatagramsSent(const std::stri
             if (Datagrams::TagOf(datagram) == tag)
                 found.push_back(datagram);
     return found;
+}
+
+std::vector<std::string> SceneWorld::DatagramTags() const {
+    std::vector<std::string> tags;
+    if (auto udp = Udp())
+        for (const auto& datagram : udp->Sent())
+            tags.emplace_back(Datagrams::TagOf(datagram));
+    return tags;
 }
 
 int SceneWorld::Count(const std::string& logLine) const {

@@ -103,6 +103,8 @@ public:
     static void SelectMode(GameModeType type, int totalPlayers = 2);
     // Spawn lists of count points each, point i of list l at (10 l + i, 0, 5).
     void SetSpawnLists(const std::vector<int>& counts);
+    // A new map in place of the current one (which is destroyed), with spawn lists of 3 and 3.
+    void ReplaceMap();
     // Keeps the start message for the battle, places the battle's service, starts the services
     // and runs the set-up.
     void Start(std::optional<StartCommand> start);
@@ -120,6 +122,8 @@ public:
     std::vector<std::string> MessagesSent() const;
     // The datagrams sent with a tag, in order.
     std::vector<std::vector<std::uint8_t>> DatagramsSent(const std::string& tag) const;
+    // The tags of every datagram sent, in order.
+    std::vector<std::string> DatagramTags() const;
 
     PvPCharacterStateMachine* Character(int id) const { return roster->AllPlayers.Find(id); }
     TestBot* Bot(int id) const { return dynamic_cast<TestBot*>(Character(id)); }

@@ -359,6 +359,15 @@ TEST(SyncTest, ALocalBotReportedByAnotherClientIsHandedOver) {
 namespace Glimmets::PvP::testing {
 namespace {
 
+TEST(SyncTest, TheUnfreezeSaysHelloBeforeTheHostReportsTheHealth) {
+    Battle battle(1);
+    const auto tags = battle.w.DatagramTags();
+    const auto hello = std::find(tags.begin(), tags.end(), "ua");
+    const auto health = std::find(tags.begin(), tags.end(), "uh");
+    ASSERT_NE(health, tags.end());
+    EXPECT_LT(hello, health) << "the server drops datagrams from an address not yet placed";
+}
+
 TEST(SyncTest, LeavingTheBattleSceneClosesTheConnectionWithAFarewell) {
     Battle battle(1);
     SceneWorld& w = battle.w;
