@@ -1,14 +1,38 @@
 #include "app/AppSettings.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "online/config/RemoteConfig.h"
 #include "online/http/OnlineSettings.h"
 #include "online/http/UrlVersions.h"
 #include "online/transport/SocketConnectionService.h"
+#include "online/user/PlaySettings.h"
 
 namespace Glimmets {
+namespace {
+
+constexpr std::pair<const char*, GameModeType> kPlayModes[] = {
+    {"Duel", GameModeType::Duel},
+    {"Deathmatch", GameModeType::Deathmatch},
+    {"Wanted", GameModeType::Wanted},
+    {"Contagion", GameModeType::Contagion},
+    {"TreasureHunt", GameModeType::TreasureHunt},
+    {"Team", GameModeType::Team},
+    {"Shootout", GameModeType::Shootout},
+};
+
+std::optional<GameModeType> PlayMode(const std::string& name) {
+    for (const auto& [modeName, type] : kPlayModes)
+        if (name == modeName)
+            return type;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings) {
     CLI::App cli{"glimmets: the game client"};
@@ -49,6 +73,13 @@ std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings
     cli.add_option("--udp-port", settings.udpPort, "UDP port of the battle server")
         ->check(CLI::Range(1, 65535))
         ->capture_default_str();
+    std::vector<std::string> modes;
+    for (const auto& [name, type] : kPlayModes)
+        modes.push_back(name);
+    cli.add_option("--play", settings.playMode,
+                   "Development and test runs: after sign-in and the first profile go straight to "
+                   "the waiting room of this game mode, with automatic ready")
+        ->check(CLI::IsMember(modes));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -69,6 +100,7 @@ bool ApplyOnlineSettings(const AppSettings& settings) {
         return false;
     RemoteConfig::SetSettings({settings.remoteConfigFile});
     TransportSettings::Current().udpPort = settings.udpPort;
+    PlaySettings::Current().mode = PlayMode(settings.playMode);
     return true;
 }
 

@@ -21,6 +21,7 @@ struct AppSettings {
     std::string sessionIv;
     std::string remoteConfigFile;
     int udpPort = 6931;
+    std::string playMode;  // empty: the game's own road after sign-in
 };
 
 // Parses the command line. Returns the exit code to stop with (help, bad options), or none to run.

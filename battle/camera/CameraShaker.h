@@ -3,12 +3,17 @@
 #include <array>
 
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
+#include "engine/camera/NoisePerlin.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/tween/Tween.h"
 
 namespace Glimmets::PvP {
 
-// Shakes the virtual camera it sits on through the camera's Perlin noise, one level at a time.
-// Main thread only; the running shake dies with the component.
+// Shakes the virtual camera it sits on through the camera's Perlin noise: a level's shake from
+// its shake data, or one with the given duration and gains. A new shake replaces the running one,
+// so the last one started decides when the camera calms down. Main thread only; the pending
+// reset dies with the component.
 class CameraShaker : public engine::Behaviour {
 public:
     enum class CameraShakeType { none = 0, light = 1, medium = 2, strong = 3 };
@@ -19,19 +24,41 @@ public:
         float Frequency = 0;
         float Duration = 0;
     };
-    // Indexed by CameraShakeType; none's entry is not used.
+
+    // Editor: the virtual camera, found beside the shaker when not set.
+    engine::Ref<engine::VirtualCamera> VirtualCam;
+    // The shake data, indexed by CameraShakeType; none's entry is not used.
     std::array<ShakeData, 4> Shakes{};
+    float _defaultDuration = 0.5f;
+    float _defaultAmplitude = 1;
+    float _defaultFrequency = 1;
 
-    // none does nothing; the other levels replace the running shake.
-    void Shake(CameraShakeType type);
-    // The level of the running shake; none when still.
-    CameraShakeType Current() const { return current_; }
-
+    // Takes the noise component beside the virtual camera.
+    void Awake() override;
     void OnDestroy() override;
 
-private:
-    void SetNoise(float amplitude, float frequency);
+    // none does nothing.
+    void Shake(CameraShakeType type);
+    void ShakeLight() { Shake(CameraShakeType::light); }
+    void ShakeMedium() { Shake(CameraShakeType::medium); }
+    void ShakeStrong() { Shake(CameraShakeType::strong); }
+    // With the default gains.
+    void Shake(float duration);
+    // For the default duration.
+    void Shake(float amplitude, float frequency);
+    void Shake(float duration, float amplitude, float frequency);
+    // Calms the camera now.
+    void ResetShake();
 
+    // The level of the running shake; none when still or after a parameter shake.
+    CameraShakeType Current() const { return current_; }
+
+private:
+    void Run(CameraShakeType level, float duration, float amplitude, float frequency);
+    void SetNoise(float amplitude, float frequency);
+    engine::NoisePerlin* Noise();
+
+    engine::Ref<engine::NoisePerlin> noise_;
     engine::Tween shakeEnd_;
     CameraShakeType current_ = CameraShakeType::none;
 };

@@ -42,5 +42,7 @@ class TreasureCaseBreakEvent : public Event<TreasureCaseBreakInfo, TreasureCaseB
 // Fired by the TreasureHunt rules with the new treasure carrier (never with none).
 class TreasureCarrierCharacterChangeEvent
     : public Event<PvPCharacterStateMachine*, TreasureCarrierCharacterChangeEvent> {};
+// Declared with the battle's events; nothing fires or hears it.
+class EnterBattleEvent : public Event<bool, EnterBattleEvent> {};
 
 }  // namespace Glimmets::PvP

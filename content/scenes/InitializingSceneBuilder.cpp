@@ -4,17 +4,21 @@
 
 #include "content/audio/MainMixer.h"
 #include "content/battle/BattleHudPrefabs.h"
+#include "content/battle/PlayerTemplate.h"
+#include "content/creatures/CreatureTemplates.h"
 #include "content/modes/ModeHudPrefabs.h"
 #include "content/online/ConfigServicesContent.h"
 #include "content/online/OnlineServicesContent.h"
 #include "content/online/TransportContent.h"
 #include "content/popups/PopupTemplates.h"
+#include "content/skills/SkillKits.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -150,6 +154,9 @@ void BuildInitializingScene(engine::Scene& scene) {
     RegisterPopupTemplates(catalogue);
     RegisterBattleHudPrefabs(catalogue);
     RegisterModeHudPrefabs(catalogue);
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    RegisterPlayerTemplate();
 
     scene.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
     AddEvents(scene);
@@ -157,6 +164,7 @@ void BuildInitializingScene(engine::Scene& scene) {
     GameObject& camera = scene.CreateGameObject("Main Camera");
     camera.SetTag("MainCamera");
     auto& startupCamera = camera.AddComponent<engine::Camera>();
+    camera.AddComponent<engine::AudioListener>();  // switched off once a battle room is found
 
     GameObject& startup = scene.CreateGameObject("InitializingScene");
     startup.AddComponent<InitializingScene>().Camera = startupCamera;

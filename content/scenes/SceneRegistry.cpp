@@ -1,5 +1,6 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/battle/BattleScene.h"
 #include "content/battle/MapScenes.h"
 #include "content/lobby/BaseSceneBuilder.h"
 #include "content/scenes/InitializingSceneBuilder.h"
@@ -8,8 +9,24 @@
 #include "foundation/scenes/SceneTypes.h"
 
 namespace Glimmets::Content {
+namespace {
 
-using engine::SceneBuilder;
+// The builder of a scene the game loads: the lobby, the waiting room, the battle and the map
+// scenes; null for the scenes not built yet, which load empty.
+engine::SceneBuilder SceneBuilder(SceneTypes type) {
+    switch (type) {
+        case SceneTypes::PvP_Base:
+            return BuildBaseScene;
+        case SceneTypes::PvPWaitingRoom:
+            return BuildWaitingRoomScene;
+        case SceneTypes::PvPScene:
+            return BuildBattleScene;
+        default:
+            return MapSceneBuilder(type);
+    }
+}
+
+}  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
@@ -19,11 +36,7 @@ void RegisterScenes(engine::Engine& engine) {
         auto sceneType = static_cast<SceneTypes>(type);
         if (sceneType == SceneTypes::InitializingScene)
             continue;
-        // The lobby and the map scenes have their builders; the other scenes are not built yet
-        // and load empty.
-        SceneBuilder builder =
-            sceneType == SceneTypes::PvP_Base ? BuildBaseScene : MapSceneBuilder(sceneType);
-        scenes.Register(SceneName(sceneType), buildIndex++, builder);
+        scenes.Register(SceneName(sceneType), buildIndex++, SceneBuilder(sceneType));
     }
 }
 

@@ -83,8 +83,11 @@ void LoadingService::ShowLoading() {
     SetStartupCamera(false);
     if (loadingPanel)
         loadingPanel->SetActive(true);
+    // The loading screen's timers belong to the start-up scene: a battle scene loading under
+    // the screen kills every other tween.
     engine::Tweens::DelayedCall(
-        *this, kMinimumLoadingSeconds, [this] { isLoadingReady = true; }, true);
+        *this, kMinimumLoadingSeconds, [this] { isLoadingReady = true; }, true)
+        .SetKillAllExempt();
 }
 
 engine::Routine LoadingService::StartSceneLoadWithOperation(SceneLoadEventData data,
@@ -144,7 +147,8 @@ engine::Routine LoadingService::FinishLoading(engine::Scene* scene,
     engine::Tweens::To<float>(
         *this, [this] { return loadingFiller ? loadingFiller->fillAmount() : 0.0f; },
         [this](float v) { SetFill(v); }, 1.0f, 0.5f)
-        .OnComplete([this, scene, operation, done] { OnLoadingComplete(scene, operation, done); });
+        .OnComplete([this, scene, operation, done] { OnLoadingComplete(scene, operation, done); })
+        .SetKillAllExempt();
 }
 
 void LoadingService::OnLoadingComplete(engine::Scene* scene,

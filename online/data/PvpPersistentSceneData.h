@@ -13,8 +13,7 @@ class MapBase;
 namespace Glimmets {
 
 // The state carried between start-up, lobby, tutorial, waiting room, battle and end-of-battle
-// screen. Main thread, except where the waiting room writes the room id on its receiving thread
-// before it posts the scene request.
+// screen. Main thread only.
 struct PvpPersistentSceneData {
     // The joined room, posted as the battle result's "bi".
     static inline int RoomId = 0;
@@ -24,7 +23,7 @@ struct PvpPersistentSceneData {
     // The lobby applied SelectedMode and no battle has started with it yet: profile replies
     // keep it (they carry the mode last played, not the one applied).
     static inline bool AppliedModePending = false;
-    // The map of the running battle (the last one created).
+    // The map of the running battle (the last one created); null once it is gone.
     static inline engine::Ref<PvP::MapBase> CurrentMap;
     static inline std::string SelectedGlimmetAssetCode;
     static inline std::string BattleId;

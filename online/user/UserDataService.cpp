@@ -15,6 +15,7 @@
 #include "online/quest/QuestService.h"
 #include "online/server/GameServerService.h"
 #include "online/trophy/TrophyRoadService.h"
+#include "online/user/PlaySettings.h"
 
 namespace Glimmets {
 namespace {
@@ -136,6 +137,10 @@ void UserDataService::IsDataReady() {
     SceneLoadEventData request;
     request.type = tutorialDone ? SceneTypes::PvP_Base : SceneTypes::PvPTutorial;
     request.action = LoadSceneAction::KillAll;
+    if (const auto& play = PlaySettings::Current().mode; play && SelectPlayMode(*play)) {
+        request.type = SceneTypes::PvPWaitingRoom;
+        request.skipLoadingScene = true;
+    }
     if (loadSceneEvent_)
         loadSceneEvent_->Fire(request);
     else
@@ -144,6 +149,23 @@ void UserDataService::IsDataReady() {
         loadedSceneIsReadyEvent_->Fire(engine::Engine::Current().scenes().GetSceneByBuildIndex(0));
     if (analyticsService_)
         analyticsService_->SendSessionStartMessage();
+}
+
+bool UserDataService::SelectPlayMode(GameModeType type) {
+    auto* locator = serviceLocator();
+    auto* modes = locator ? locator->Get<PvP::Data::GlimmetDataService>() : nullptr;
+    auto mode = modes ? modes->GetGameModeData(type) : std::nullopt;
+    const InTeamGlimmetData* selected = GetSelectedGlimmetData();
+    if (!mode || !selected || !selected->Glimmy) {
+        engine::Log::Error("Cannot play game mode " + std::to_string(static_cast<int>(type)) +
+                           (mode ? ": no creature is selected" : ": no such mode"));
+        return false;
+    }
+    PvpPersistentSceneData::SelectedMode = mode->GameMode;
+    PvpPersistentSceneData::SelectedGlimmetAssetCode = selected->Glimmy->assetCode;
+    engine::Log::Info("Playing " + mode->GameMode.GameModeName + " with " +
+                      selected->Glimmy->assetCode);
+    return true;
 }
 
 InTeamGlimmetData* UserDataService::GetSelectedGlimmetData() {

@@ -7,6 +7,7 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "online/currency/CurrencyService.h"
 #include "online/profile/ProfileService.h"
+#include "online/protocol/GameModeType.h"
 #include "online/user/DataService.h"
 
 namespace Glimmets {
@@ -21,7 +22,8 @@ class UserProfileDataFetchEvent;
 class UserProfileDataRequiredEvent;
 
 // Owns the session's UserData: turns each sign-in into the data loading, stores each profile of
-// the signed-in user, and requests the first scene once the first profile is in.
+// the signed-in user, and requests the first scene once the first profile is in (the waiting
+// room of the development run's mode when PlaySettings names one).
 class UserDataService : public DataService<UserDataService> {
 public:
     // The lobby's holders, set on the scene object.
@@ -55,6 +57,9 @@ public:
 private:
     void StoreProfile(ProfileData data);
     void SelectLastPlayedMode();
+    // The mode of a development run and the selected creature for the battle; false (logged)
+    // when either is missing.
+    bool SelectPlayMode(GameModeType type);
 
     bool _isUserAuthDataReady = false;
     bool _isProfileDataReady = false;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "foundation/loading/LoadingService.h"
 #include "tests/content/StartupFixture.h"
@@ -62,12 +63,14 @@ TEST_F(SceneLoadingTest, UnloadPoliciesKeepTheInitializingScene) {
         bool skip;
         std::vector<bool> remaining;  // waiting room, lobby
     };
-    // The lobby is active and the waiting room loaded beside it; each request loads the battle.
+    // The lobby is active and the waiting room loaded beside it; each request loads another
+    // scene (one that stays empty: the battle's own would leave without a start message).
     for (const Case& c : {Case{LoadSceneAction::KillAll, false, {false, false}},
                           Case{LoadSceneAction::KillCurrent, false, {true, false}},
                           Case{LoadSceneAction::KeepCurrent, false, {true, true}},
                           Case{LoadSceneAction::KillAll, true, {true, false}}}) {
-        for (auto type : {SceneTypes::PvPWaitingRoom, SceneTypes::PvP_Base, SceneTypes::PvPScene})
+        for (auto type :
+             {SceneTypes::PvPWaitingRoom, SceneTypes::PvP_Base, SceneTypes::StageLevelScene})
             if (auto* s = scenes().GetSceneByName(SceneName(type)))
                 scenes().UnloadSceneAsync(*s);
         world.Frame();
@@ -75,9 +78,9 @@ TEST_F(SceneLoadingTest, UnloadPoliciesKeepTheInitializingScene) {
         scenes().LoadScene("PvP_Base");
         world.Frame();
         scenes().SetActiveScene(*scenes().GetSceneByName("PvP_Base"));
-        Request(SceneTypes::PvPScene, c.action, c.skip);
+        Request(SceneTypes::StageLevelScene, c.action, c.skip);
         world.Step(4.0);
-        EXPECT_TRUE(IsLoaded(SceneTypes::PvPScene));
+        EXPECT_TRUE(IsLoaded(SceneTypes::StageLevelScene));
         EXPECT_TRUE(IsLoaded(SceneTypes::InitializingScene));
         EXPECT_EQ(IsLoaded(SceneTypes::PvPWaitingRoom), c.remaining[0]);
         EXPECT_EQ(IsLoaded(SceneTypes::PvP_Base), c.remaining[1]);
@@ -95,6 +98,22 @@ TEST_F(SceneLoadingTest, KillCurrentFromTheInitializingSceneUnloadsNothingAndSki
     Request(SceneTypes::InitializingScene, LoadSceneAction::KillAll);
     world.Step(3.0);
     EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(SceneLoadingTest, TheScreenClosesEvenWhenItsCallbackKillsEveryTween) {
+    // The waiting room's callback loads the battle scene, whose arrival kills every tween.
+    scenes().sceneLoaded.Add([](engine::Scene& scene) {
+        if (scene.name() == "StageLevelScene")
+            engine::Tweens::KillAll();
+    });
+    Request(SceneTypes::DuelMapScene, LoadSceneAction::KillAll, false,
+            [this] { scenes().LoadScene("StageLevelScene"); });
+    world.Step(4.0);
+    EXPECT_TRUE(IsLoaded(SceneTypes::DuelMapScene));
+    EXPECT_FALSE(ScreenUp());
+    Request(SceneTypes::PvP_Base, LoadSceneAction::KillAll);
+    world.Step(4.0);
+    EXPECT_TRUE(IsLoaded(SceneTypes::PvP_Base)) << "the next request is not held up";
 }
 
 TEST_F(SceneLoadingTest, OverlappingRequestsRunOneAfterTheOther) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/interfaces/IDamageable.h"
@@ -44,7 +45,8 @@ public:
     engine::Ref<engine::GameObject> PoisonDebuffEffect;
     engine::Ref<engine::GameObject> StunDebuffEffect;
     engine::Ref<engine::GameObject> _currentDebuffEffect;
-    std::chrono::system_clock::time_point RivalLastMessageReceivedTime{};
+    // Steady milliseconds of the last user-info datagram about this character; none before it.
+    std::optional<std::int64_t> RivalLastMessageReceivedTime;
     // Raised with the dealer after every accepted hit.
     engine::ListenerList<PvPCharacterStateMachine*> OnDamageTaken;
     engine::Ref<PvPCharacterHealthController> CharacterHealthController;

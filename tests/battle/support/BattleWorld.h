@@ -74,7 +74,7 @@ public:
     void SetRemote(bool evolveActive, bool withCooldown, int startLevel = 1);
     // A creature of `forms` forms, each with three fake skills and an animation controller
     // (withMovementClips: walk and run clips exist).
-    engine::Prefab CreaturePrefab(int forms = 2, bool withMovementClips = true);
+    static engine::Prefab CreaturePrefab(int forms = 2, bool withMovementClips = true);
 
     // The local player built the way the battle set-up builds it.
     PvPPlayerStateMachine& MakePlayer(const RivalSpec& spec = {1, 0, 100, 600, 1.5f});

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace Glimmets::Content {
+
+// The battle scene ("PvPScene", loaded over the mode's map scene): the battle's events, its
+// hub service and every controller it names (set-up, roster with the character templates and
+// bot names, sync with its overlay, match flow, revive, round timer, analytics), the battle
+// camera with the duel and showdown virtual cameras and their shakes, and the battle HUD, with
+// the editor values of data/BattleScene.json.
+void BuildBattleScene(engine::Scene& scene);
+
+// The waiting room ("PvPWaitingRoom"): the counter, the ready button, the waiting room manager
+// (automatic ready when the content or a development run asks for it) and the audio-listener
+// swap, with the editor values of data/WaitingRoom.json.
+void BuildWaitingRoomScene(engine::Scene& scene);
+
+}  // namespace Glimmets::Content

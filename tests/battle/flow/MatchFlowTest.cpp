@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/PvPCountdownController.h"
+#include "foundation/prefs/PrefDataUtility.h"
+#include "online/protocol/Json.h"
+#include "tests/battle/support/SceneWorld.h"
+
+namespace Glimmets::PvP::testing {
+namespace {
+
+class FakeEndgamePanel : public EndgamePanel {
+public:
+    std::vector<bool> opened;
+    int rank = 0;
+    void Init(bool isWon, PvPCharacterStateMachine&, const UserGainCommand& gain) override {
+        opened.push_back(isWon);
+        rank = gain.ur;
+    }
+};
+
+class FakeTimerText : public TimerText {
+public:
+    std::vector<float> shown;
+    void SetText(float seconds) override { shown.push_back(seconds); }
+};
+
+class FakeLastSeconds : public DuelLastSecondCountDown {};
+
+// A connected Duel of the local player (1) against bot 2, running.
+struct Duel {
+    explicit Duel(GameModeType mode = GameModeType::Duel) {
+        EXPECT_TRUE(w.Connect());
+        SceneWorld::SelectMode(mode);
+        w.Start(SceneWorld::MakeStart(1, {{1}, {2, 0, true}}));
+    }
+    SceneWorld w;
+};
+
+TEST(MatchFlowTest, OnlyTheFirstGainMessageEndsTheBattleAndTheEndFollowsASecondLater) {
+    struct Case {
+        int rank;
+        bool won;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.rank);
+        Duel duel;
+        SceneWorld& w = duel.w;
+        auto& panelObject = w.world.Create("end");
+        auto& panel = panelObject.AddComponent<FakeEndgamePanel>();
+        panelObject.SetActive(false);
+        w.flow->EndgamePanel = &panel;
+        auto& canvas = w.world.Create("canvas");
+        w.ui->MainCanvas = &canvas;
+        w.Player()->CombatController->KillCount = 2;
+        const int matches = PrefCacheSystem::PrefDataUtility::TotalMatchNumber();
+        w.freezes.clear();
+
+        w.DeliverMessage(R"({"c":"gainV2","ur":)" + std::to_string(c.rank) +
+                         R"(,"bf":10,"af":18})");
+        w.DeliverMessage(R"({"c":"gainV2","ur":1,"bf":0,"af":99})");
+        w.world.Frames(2);
+        EXPECT_EQ(w.freezes, std::vector<bool>{true});
+        EXPECT_EQ(w.service->BattleLog->WonRoundCount, 2);
+        EXPECT_EQ(PrefCacheSystem::PrefDataUtility::TotalMatchNumber(), matches + 1);
+        w.Step(0.9);
+        EXPECT_TRUE(w.battleFinished.empty());
+        EXPECT_TRUE(canvas.activeSelf());
+        w.Step(0.2);
+        EXPECT_EQ(w.battleFinished, std::vector<bool>{c.won});
+        EXPECT_EQ(panel.opened, std::vector<bool>{c.won});
+        EXPECT_EQ(panel.rank, c.rank) << "the first gain message";
+        EXPECT_TRUE(panelObject.activeSelf());
+        EXPECT_FALSE(canvas.activeSelf());
+        EXPECT_EQ(w.flow->IsWon(), c.won);
+        EXPECT_FALSE(w.sync->IsCheckClaimControlRunning());
+    }
+}
+
+TEST(MatchFlowTest, WantedRecordsTheStarsAndWhetherNobodyHadAsMany) {
+    for (int best : {3, 4}) {
+        Duel wanted(GameModeType::Wanted);
+        SceneWorld& w = wanted.w;
+        auto& rules = w.world.Create("wanted").AddComponent<FakeModeRules>();
+        rules.playerStars = 4;
+        rules.bestStars = best;
+        w.flow->WantedCombatInterface = &rules;
+        w.DeliverMessage(R"({"c":"gainV2","ur":1})");
+        w.world.Frame();
+        EXPECT_EQ(w.service->BattleLog->CollectedStarCount, 4);
+        EXPECT_EQ(w.service->BattleLog->IsBestPlayer, best < 4);
+        EXPECT_EQ(w.service->BattleLog->WonRoundCount, 0);
+    }
+}
+
+TEST(MatchFlowTest, TheModesThatReviveBringTheDeadBackAtTheirTeamsSpawnPoints) {
+    const std::pair<GameModeType, bool> modes[] = {
+        {GameModeType::Duel, true},         {GameModeType::Wanted, true},
+        {GameModeType::TreasureHunt, true}, {GameModeType::Deathmatch, false},
+        {GameModeType::Contagion, false},   {GameModeType::Team, false},
+        {GameModeType::Shootout, false},
+    };
+    for (const auto& [mode, revives] : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Duel battle(mode);
+        SceneWorld& w = battle.w;
+        auto* bot = w.Character(2);
+        bot->transform().SetPosition({7, 3, 7});
+        bot->InstantKill();
+        w.Step(w.revive->_reviveTime + 0.1);
+        EXPECT_EQ(bot->IsDead, !revives);
+        if (revives) {
+            const engine::Vector3 at = bot->transform().position();
+            EXPECT_EQ(at.y, 0);
+            EXPECT_EQ(at.z, 5) << "a spawn point of list 0";
+        }
+    }
+}
+
+TEST(MatchFlowTest, ReviveDeadlinesHoldWhileFrozenAndNothingRevivesWhileDisconnected) {
+    Duel duel;
+    SceneWorld& w = duel.w;
+    auto* player = w.Player();
+    player->InstantKill();
+    EXPECT_TRUE(w.deadPanel->gameObject().activeSelf());
+    w.freeze->Fire(true);
+    w.Step(3);
+    w.freeze->Fire(false);
+    w.Step(w.revive->_reviveTime - 0.2);
+    EXPECT_TRUE(player->IsDead) << "the frozen seconds did not count";
+    EXPECT_NEAR(w.deadPanel->shown, 0.2, 0.05);
+    w.Step(0.3);
+    EXPECT_FALSE(player->IsDead);
+    EXPECT_FALSE(w.deadPanel->gameObject().activeSelf());
+
+    auto* bot = w.Character(2);
+    bot->InstantKill();
+    auto tcp = w.sockets->TcpClients().back();
+    tcp->DropConnection("gone");
+    ASSERT_TRUE(w.Until([&] { return w.transport->State() == SocketState::Disconnected; }));
+    w.Step(w.revive->_reviveTime * 2);
+    EXPECT_TRUE(bot->IsDead);
+    ASSERT_TRUE(w.Connect());
+    w.freeze->Fire(false);
+    w.world.Frames(2);
+    EXPECT_FALSE(bot->IsDead) << "an overdue revive happens once the connection is back";
+}
+
+TEST(MatchFlowTest, TheRoundTimerHandsOverToTheLastSecondsAtTwenty) {
+    engine::testing::TestWorld world;
+    auto& object = world.Create("countdown");
+    auto& countdown = object.AddComponent<PvPCountdownController>();
+    auto& label = world.Create("timer").AddComponent<FakeTimerText>();
+    auto& lastSecondsObject = world.Create("last seconds");
+    auto& lastSeconds = lastSecondsObject.AddComponent<FakeLastSeconds>();
+    lastSecondsObject.SetActive(false);
+    countdown.TimerText = &label;
+    countdown._battleCountdown = &lastSecondsObject;
+    int finished = 0;
+    countdown.OnCountdownFinish.Add([&] { ++finished; });
+
+    countdown.StartCountdown(25);
+    world.Step(3.95);
+    EXPECT_TRUE(countdown.IsCountdownActive());
+    EXPECT_EQ(label.shown.front(), 24);
+    EXPECT_EQ(label.shown.back(), 21);
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    world.Step(0.2);
+    EXPECT_FALSE(countdown.IsCountdownActive());
+    EXPECT_EQ(label.shown.back(), 20);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+    EXPECT_TRUE(lastSecondsObject.activeSelf());
+    lastSeconds.OnLastSecondCountDownDone.Fire();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(countdown.CountdownInSeconds(), 0);
+
+    countdown.SetEnabled(false);
+    lastSeconds.OnLastSecondCountDownDone.Fire();
+    EXPECT_EQ(finished, 1) << "a disabled countdown no longer listens";
+}
+
+}  // namespace
+}  // namespace Glimmets::PvP::testing

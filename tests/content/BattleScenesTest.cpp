@@ -1,0 +1,75 @@
+#include "battle/camera/AudioListenerSwapper.h"
+#include "battle/camera/PvPCameraController.h"
+#include "battle/events/BattleEvents.h"
+#include "battle/flow/PvPCountdownController.h"
+#include "battle/flow/PvPModeController.h"
+#include "battle/interfaces/PvPUIController.h"
+#include "battle/scene/PvPCombatController.h"
+#include "battle/scene/PvPControllerService.h"
+#include "battle/scene/RandomNameGenerator.h"
+#include "battle/waiting/WaitingRoomManager.h"
+#include "online/user/PlaySettings.h"
+#include "tests/content/StartupFixture.h"
+
+namespace Glimmets {
+namespace {
+
+template <class T>
+T* InScene(engine::SceneManager& scenes, SceneTypes type) {
+    for (auto* root : scenes.GetSceneByName(SceneName(type))->GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<T>(true))
+            return found;
+    return nullptr;
+}
+
+using BattleScenesTest = StartupFixture;
+
+TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
+    Request(SceneTypes::PvPScene, LoadSceneAction::KeepCurrent, true);
+    world.Frame();
+    ASSERT_TRUE(IsLoaded(SceneTypes::PvPScene));
+    auto* service = locator().Get<PvP::PvPControllerService>();
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->CombatController && service->SocketController && service->MapCreator &&
+                service->PvPModeController && service->AnalyticsController);
+    ASSERT_TRUE(service->CameraController && service->UIController);
+    EXPECT_TRUE(service->CameraController->MainCamera && service->CameraController->DuelCamera &&
+                service->CameraController->ShowdownCamera);
+    EXPECT_TRUE(service->UIController->VariableJoystick) << "the HUD prefab";
+    auto& roster = *service->CombatController;
+    EXPECT_TRUE(roster.PlayerTemplate.build);
+    EXPECT_TRUE(roster.SkillParent);
+    ASSERT_TRUE(roster.RandomNameGenerator);
+    EXPECT_GT(roster.RandomNameGenerator->Names().size(), 9u) << "names for nine bots";
+    for (int mode = 6; mode <= 12; ++mode)
+        EXPECT_NE(service->PvPModeController->Rules(static_cast<GameModeType>(mode)), nullptr)
+            << mode;
+    auto* countdown = InScene<PvP::PvPCountdownController>(scenes(), SceneTypes::PvPScene);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->TimerText && countdown->_battleCountdown) << "from the Duel HUD";
+    EXPECT_TRUE(locator().Get<PvP::GlimmetDeadEvent>() &&
+                locator().Get<PvP::GlimmetReviveEvent>() && locator().Get<PvP::DamageDoneEvent>() &&
+                locator().Get<PvP::TreasureCaseBreakEvent>());
+}
+
+TEST_F(BattleScenesTest, TheWaitingRoomReadiesByItselfOnlyForADevelopmentRun) {
+    for (bool play : {false, true}) {
+        PlaySettings::Current().mode = play ? std::optional(GameModeType::Duel) : std::nullopt;
+        Request(SceneTypes::PvPWaitingRoom, LoadSceneAction::KeepCurrent, true);
+        world.Frame();
+        auto* room = InScene<PvP::WaitingRoomManager>(scenes(), SceneTypes::PvPWaitingRoom);
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->_autoReady, play);
+        EXPECT_TRUE(room->_rivalCountText && room->_readyButton);
+        auto* swapper = InScene<PvP::AudioListenerSwapper>(scenes(), SceneTypes::PvPWaitingRoom);
+        ASSERT_NE(swapper, nullptr);
+        EXPECT_EQ(swapper->_audioListener.Get(),
+                  Find("Main Camera")->GetComponent<engine::AudioListener>());
+        scenes().UnloadSceneAsync(*scenes().GetSceneByName("PvPWaitingRoom"));
+        world.Frame();
+    }
+    PlaySettings::Current().mode.reset();
+}
+
+}  // namespace
+}  // namespace Glimmets
