@@ -23,6 +23,7 @@
 #include "battle/waiting/WaitingRoomManager.h"
 #include "content/battle/BattleSceneData.h"
 #include "content/battle/PlayerTemplate.h"
+#include "content/bots/BotTemplate.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -52,7 +53,6 @@ using engine::GameObject;
 
 constexpr const char* kBattleSceneData = "BattleScene";
 constexpr const char* kWaitingRoomData = "WaitingRoom";
-constexpr const char* kBotTemplate = "PvPBot";
 constexpr const char* kBattleHud = "BattleHud";
 constexpr const char* kIntroClip = "Intro";
 constexpr const char* kBotNames = "data/BotNames.txt";

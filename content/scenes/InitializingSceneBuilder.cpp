@@ -5,6 +5,7 @@
 #include "content/audio/MainMixer.h"
 #include "content/battle/BattleHudPrefabs.h"
 #include "content/battle/PlayerTemplate.h"
+#include "content/bots/BotTemplate.h"
 #include "content/creatures/CreatureTemplates.h"
 #include "content/modes/ModeHudPrefabs.h"
 #include "content/online/ConfigServicesContent.h"
@@ -157,6 +158,7 @@ void BuildInitializingScene(engine::Scene& scene) {
     RegisterSkillKits();
     RegisterCreatureTemplates();
     RegisterPlayerTemplate();
+    RegisterBotTemplate();
 
     scene.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
     AddEvents(scene);
