@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -12,14 +13,16 @@
 
 namespace engine {
 namespace {
-Engine* current = nullptr;
+// Atomic: receiving threads read it to post to the current engine's main-thread queue while a
+// frame makes its engine current.
+std::atomic<Engine*> current = nullptr;
 
 // Makes an engine the current one for a scope, so that a frame of one engine never reaches into
 // another made after it.
 class CurrentScope {
 public:
-    explicit CurrentScope(Engine& engine) : outer_(std::exchange(current, &engine)) {}
-    ~CurrentScope() { current = outer_; }
+    explicit CurrentScope(Engine& engine) : outer_(current.exchange(&engine)) {}
+    ~CurrentScope() { current.store(outer_); }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
 
@@ -28,8 +31,8 @@ private:
 };
 }  // namespace
 
-Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(current) {
-    current = this;
+Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(current.load()) {
+    current.store(this);
 }
 
 Engine::~Engine() {
@@ -37,17 +40,18 @@ Engine::~Engine() {
     for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it)
         modules_.erase(*it);
     scenes_.reset();
-    current = previous_;
+    current.store(previous_);
 }
 
 Engine& Engine::Current() {
-    if (!current)
+    Engine* engine = current.load();
+    if (!engine)
         throw std::logic_error("no engine is running");
-    return *current;
+    return *engine;
 }
 
 bool Engine::HasCurrent() {
-    return current != nullptr;
+    return current.load() != nullptr;
 }
 
 void Engine::AddSlotHook(FrameSlot slot, Hook hook) {
