@@ -185,6 +185,7 @@ void PvPModeController::OnEndConditionMet(const UserGainCommand& gain) {
 }
 
 void PvPModeController::InitializeEndgamePanel() {
+    engine::Log::Info(std::string("Battle finished: ") + (_isWon ? "won" : "not won"));
     if (battleFinishedEvent_)
         battleFinishedEvent_->Fire(_isWon);
     FireFreeze(true);

@@ -210,7 +210,10 @@ void Room::End(BattleContext& context) {
         p.gain = gain;
         context.out.Send(p.Id(), gain);
     }
-    context.log.info("Room {} ({}) ended", id_, mode_.GameModeName);
+    const auto heard = std::count_if(participants_.begin(), participants_.end(),
+                                     [](const Participant& p) { return p.hasPosition; });
+    context.log.info("Room {} ({}) ended; {} of {} characters reported their position", id_,
+                     mode_.GameModeName, heard, participants_.size());
 }
 
 void Room::Revive(Participant& participant, const BattleContext& context) const {
@@ -230,8 +233,11 @@ void Room::ReportDeath(int reporter, const Glimmets::GlimmetDeathMessage& death,
             reporter, death.victim, death.killer, id_);
         return;
     }
-    if (victim->dead)
-        return;  // another client's report of the same death
+    if (victim->dead) {  // another client's report of the same death
+        context.log.info("Room {}: user {} also reported the death of user {}", id_, reporter,
+                         death.victim);
+        return;
+    }
     victim->dead = true;
     victim->diedAt = context.now;
     victim->deathOrder = ++deaths_;
@@ -240,6 +246,8 @@ void Room::ReportDeath(int reporter, const Glimmets::GlimmetDeathMessage& death,
         killer = nullptr;
     if (killer)
         ++killer->kills;
+    context.log.info("Room {}: user {} reported the death of user {}, killer {}", id_, reporter,
+                     death.victim, death.killer);
     RulesContext rules = RulesFor(context);
     bool ended = rules_->OnDeath(rules, *victim, killer);
     Glimmets::KillCommand kill;
