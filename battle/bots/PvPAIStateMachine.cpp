@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/bots/PvPAIAgentController.h"
+#include "battle/bots/PvPAIHealthController.h"
 #include "battle/bots/PvpAIBuffController.h"
 #include "battle/bots/decisions/AIDecisionMaker.h"
 #include "battle/bots/states/PvPAIHoldStates.h"
@@ -162,6 +163,27 @@ void PvPAIStateMachine::OnDestroy() {
     _stunTimer.Kill();
     _skillStateWatchdog.Kill();
     PvPCharacterStateMachine::OnDestroy();
+}
+
+void PvPAIStateMachine::MakeDecision() {
+    if (DecisionMaker)
+        DecisionMaker->MakeDecision();
+}
+
+void PvPAIStateMachine::ClaimCharacterControl() {
+    if (DecisionMaker)
+        DecisionMaker->ClaimCharacterControl();
+}
+
+void PvPAIStateMachine::EnterDeadState() {
+    SwitchState(std::make_unique<PvPAIDeadState>(*this));
+}
+
+void PvPAIStateMachine::ShowAsTeamMate(const engine::Color& groundCircle, int localTeam) {
+    if (BottomCircle)
+        BottomCircle->SetColor(groundCircle);
+    if (auto* health = dynamic_cast<PvPAIHealthController*>(HealthController()))
+        health->SetHealthBarVisualByLevel(localTeam);
 }
 
 }  // namespace Glimmets::PvP

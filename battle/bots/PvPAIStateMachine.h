@@ -5,6 +5,7 @@
 
 #include "battle/bots/decisions/AILevelData.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
+#include "battle/interfaces/IBotControl.h"
 #include "engine/Ref.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,7 +22,7 @@ class PvPAIAgentController;
 // idempotent; calls that arrive while dead are ignored; a stun that ends while the battle is
 // frozen leaves the bot frozen; a skill state still held 4 s after the use is logged and
 // released. Owns its buff and rage controllers and every timer it starts. Main thread only.
-class PvPAIStateMachine : public PvPCharacterStateMachine {
+class PvPAIStateMachine : public PvPCharacterStateMachine, public IBotControl {
 public:
     static constexpr float kSkillStateWatchdogSeconds = 4;
 
@@ -59,6 +60,13 @@ public:
 
     bool IsBattleFrozen() const { return IsFrozen(); }
     void OnDestroy() override;
+
+    // The battle scene's calls: through the decision maker, a new dead state, and the bottom
+    // circle and health bar of a team-mate.
+    void MakeDecision() override;
+    void ClaimCharacterControl() override;
+    void EnterDeadState() override;
+    void ShowAsTeamMate(const engine::Color& groundCircle, int localTeam) override;
 
 private:
     void SkillStateWatchdog();
