@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/arena/CollectableGenerator.h"
+#include "battle/arena/DeathZoneController.h"
 #include "battle/camera/AudioListenerSwapper.h"
 #include "battle/camera/CameraShaker.h"
 #include "battle/camera/PvPCameraController.h"
@@ -21,6 +23,7 @@
 #include "battle/scene/RandomNameGenerator.h"
 #include "battle/sync/PvpSocketController.h"
 #include "battle/waiting/WaitingRoomManager.h"
+#include "content/battle/ArenaContent.h"
 #include "content/battle/BattleSceneData.h"
 #include "content/battle/PlayerTemplate.h"
 #include "content/bots/BotTemplate.h"
@@ -256,6 +259,9 @@ void BuildBattleScene(engine::Scene& scene) {
     flow.ReviveController = &revive;
     auto& countdown = controllers.AddComponent<PvP::PvPCountdownController>();
     auto& analytics = controllers.AddComponent<PvP::PvPAnalyticsController>();
+    const ArenaData arena = LoadArenaData();
+    service.DeathZoneController = &BuildDeathZoneController(controllers, arena);
+    service.CollectableGenerator = &BuildCollectableGenerator(controllers, arena);
 
     service.CombatController = &roster;
     service.SocketController = &sync;

@@ -8,7 +8,8 @@ namespace Glimmets::Content {
 
 // The battle scene ("PvPScene", loaded over the mode's map scene): the battle's events, its
 // hub service and every controller it names (set-up, roster with the character templates and
-// bot names, sync with its overlay, match flow, revive, round timer, analytics), the battle
+// bot names, sync with its overlay, match flow with each mode's rules and HUD, revive, round
+// timer, analytics, the death zone's damage and the pick-ups), the battle
 // camera with the duel and showdown virtual cameras and their shakes, and the battle HUD, with
 // the editor values of data/BattleScene.json.
 void BuildBattleScene(engine::Scene& scene);

@@ -31,7 +31,8 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
     auto* service = locator().Get<PvP::PvPControllerService>();
     ASSERT_NE(service, nullptr);
     EXPECT_TRUE(service->CombatController && service->SocketController && service->MapCreator &&
-                service->PvPModeController && service->AnalyticsController);
+                service->PvPModeController && service->AnalyticsController &&
+                service->DeathZoneController && service->CollectableGenerator);
     ASSERT_TRUE(service->CameraController && service->UIController);
     EXPECT_TRUE(service->CameraController->MainCamera && service->CameraController->DuelCamera &&
                 service->CameraController->ShowdownCamera);

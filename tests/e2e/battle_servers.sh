@@ -1,0 +1,54 @@
+# Shared by the battle e2e tests (sourced): a content copy whose Duel storm closes in within
+# seconds instead of a minute and a half, so that idle characters meet it in a short round; the
+# devserver on free loopback ports over that content; clients played until their battle ends.
+content_with_a_quick_storm() {
+  local into=$1
+  cp -r "$root/content" "$into"
+  python3 - "$into/maps/duel.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+layout = json.load(open(path))
+layout["deathZone"]["shrinkSeconds"] = 10
+json.dump(layout, open(path, "w"))
+PY
+}
+
+# start_devserver DATA CONTENT ARGS...: sets server, http and udp.
+start_devserver() {
+  local folder=$1 content=$2
+  shift 2
+  "$build/devserver/glimmets-devserver" --http-port 0 --tcp-port 0 --udp-port 0 \
+    --data-dir "$folder" --content-dir "$content" "$@" > "$folder.ports" 2> "$folder.log" &
+  server=$!
+  for _ in $(seq 1 100); do
+    grep -q '^http=' "$folder.ports" && break
+    sleep 0.1
+  done
+  local line
+  line=$(grep '^http=' "$folder.ports") || { echo "no devserver"; cat "$folder.log"; exit 1; }
+  http=$(sed -E 's/.*http=([0-9]+).*/\1/' <<<"$line")
+  udp=$(sed -E 's/.*udp=([0-9]+).*/\1/' <<<"$line")
+}
+
+# start_client DATA CONTENT: a client playing a Duel from its first profile; sets client.
+start_client() {
+  "$build/app/glimmets" --headless --run-seconds 120 --data-dir "$1" --content-dir "$2" \
+    --backend-url "http://127.0.0.1:$http" --udp-port "$udp" --play Duel > "$1.out" 2>&1 &
+  clients+=($!)
+}
+
+# Waits until every client's battle has finished (at most the given seconds), then stops them.
+finish_clients() {
+  local limit=$1 started=$SECONDS
+  for out in "$@"; do
+    [ "$out" = "$limit" ] && continue
+    until grep -q "Battle finished" "$out"; do
+      if [ $((SECONDS - started)) -ge "$limit" ]; then
+        echo "no end of the battle in $out"; tail -n 30 "$out"; exit 1
+      fi
+      sleep 0.5
+    done
+  done
+  kill "${clients[@]}" 2>/dev/null || true
+  wait "${clients[@]}" 2>/dev/null || true
+}
