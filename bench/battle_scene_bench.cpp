@@ -1,43 +1,39 @@
 // Frame cost of a battle on the host: the battle scene as the content builds it (hub, sync,
-// match flow, cameras, HUD) with the local player and nine bots of the ZovezoDuve template,
-// each bot using its basic skill towards the next character about once a second; the sync
-// encodes every user-info datagram at the rate of a room with rivals (20 per second per owned
-// character) and the skill and health datagrams the characters send, and a fake link echoes
-// the skill and health datagrams back as the battle server does.
+// match flow with the Deathmatch rules, cameras, HUD) over the ten-point Contagion arena, with the
+// local player and nine bots of the content's bot template and creatures, deciding, walking the nav
+// mesh and using their kits' skills on each other; the sync encodes every user-info datagram at
+// the rate of a room with rivals (20 per second per owned character) and the skill and health
+// datagrams the characters send, and a fake link echoes the skill and health datagrams back as
+// the battle server does.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/arena/MapBase.h"
-#include "battle/characters/PvPGlimmetController.h"
-#include "battle/characters/buffs/PvpCharacterBuffController.h"
-#include "battle/characters/combat/PvPCharacterCombatController.h"
-#include "battle/characters/health/PvPCharacterHealthController.h"
-#include "battle/characters/rage/PvpCharacterRageController.h"
-#include "battle/interfaces/Skill.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
 #include "battle/scene/PvPMapCreator.h"
 #include "battle/sync/PvpSocketController.h"
 #include "content/battle/BattleHudPrefabs.h"
 #include "content/battle/BattleScene.h"
+#include "content/battle/MapScenes.h"
 #include "content/battle/PlayerTemplate.h"
+#include "content/bots/BotTemplate.h"
 #include "content/creatures/CreatureTemplates.h"
+#include "content/modes/ModeHudPrefabs.h"
 #include "content/paths/ContentFolder.h"
 #include "content/physics/LayerRegistry.h"
 #include "content/skills/SkillKits.h"
 #include "engine/Application.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Log.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/testing/TestWorld.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
+#include "online/catalogue/DataAsset.h"
 #include "online/catalogue/GlimmetDataService.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/events/OnlineEvents.h"
@@ -52,50 +48,6 @@ using namespace Glimmets;
 using namespace Glimmets::PvP;
 
 constexpr int kCharacters = 10;
-constexpr const char* kCreature = "ZovezoDuve";
-
-// A bot of the host: circles the arena and uses its basic skill on the next character.
-class BenchBot : public PvPCharacterStateMachine {
-public:
-    void OnBattleStart(bool) override {}
-    void OnEvolutionUseComplete() override {}
-    void OnEvolutionUse() override {}
-    void OnSkillUse(SkillType) override { IsUsingSkill = true; }
-    void OnSkillUseComplete() override { IsUsingSkill = false; }
-    void SetHitbox() override {}
-    void OnFreezeStateChanged(bool frozen) override { SetFrozen(frozen); }
-    void LockMovementWithStun(float) override { IsStunned = true; }
-    void UnLockMovementWithStun() override { EndStun(); }
-    void GetServices() override {
-        PvPCharacterStateMachine::GetServices();
-        BuffController = std::make_unique<PvpCharacterBuffController>(*this);
-        RageController = std::make_unique<PvpCharacterRageController>(*this);
-    }
-    void InstantKill() override { OnDeath(); }
-
-    void Update() override {
-        PvPCharacterStateMachine::Update();
-        if (IsFrozen() || IsDead)
-            return;
-        angle_ += engine::Time::deltaTime() * 0.5f;
-        const engine::Vector3 at(std::cos(angle_ + Id) * 8, 0, std::sin(angle_ + Id) * 8);
-        MovementVelocity = glm::length(at - transform().position()) / engine::Time::deltaTime();
-        transform().SetPosition(at);
-        cooldown_ -= engine::Time::deltaTime();
-        auto* roster =
-            PvPControllerService ? PvPControllerService->CombatController.Get() : nullptr;
-        auto* target = roster ? roster->AllPlayers.Find(Id % kCharacters + 1) : nullptr;
-        auto* skill = GlimmetController ? GlimmetController->Skills[0].Get() : nullptr;
-        if (cooldown_ > 0 || !target || !skill)
-            return;
-        cooldown_ = 1.0f;
-        skill->Use(target->transform().position());
-    }
-
-private:
-    float angle_ = 0;
-    float cooldown_ = 0;
-};
 
 // The battle server's side of the datagrams: counts them and echoes skill uses and health.
 class EchoLink : public BattleDatagramLink {
@@ -129,14 +81,12 @@ public:
     std::vector<std::vector<std::uint8_t>> echoes;
 };
 
-class BenchMap : public MapBase {
-public:
-    void SetSpecialSettings() override {}
-};
+const char* const kCreatures[] = {"ZovezoDuve", "Bubo",     "Croco",  "Foxie",
+                                  "Videv",      "Venomeon", "Voltic", "DovaDari"};
 
 Rival Participant(int id) {
     LevelData level;
-    level.hp = 5000;
+    level.hp = 1000000;  // nobody falls during the measure
     level.speed = 600;
     level.skill1Atk = 20;
     level.skill2Atk = 40;
@@ -154,12 +104,12 @@ Rival Participant(int id) {
     level.skill1Prjctl = 1;
     level.skill1PrjctlPa = 1;
     Glimmy glimmy;
-    glimmy.assetCode = kCreature;
+    glimmy.assetCode = kCreatures[(id - 1) % std::size(kCreatures)];
     glimmy.levelData = level;
     InTeamGlimmetData owned;
     owned.Glimmy = glimmy;
     Rival rival;
-    rival.id = id;
+    rival.id = id == 1 ? 1 : 1000000000 + id;
     rival.ai = id != 1;
     rival.glimmy = owned;
     return rival;
@@ -174,29 +124,20 @@ struct HostBattle {
         Content::RegisterBattleHudPrefabs(catalogue);
         Content::RegisterSkillKits();
         Content::RegisterCreatureTemplates();
+        Content::RegisterModeHudPrefabs(catalogue);
         Content::RegisterPlayerTemplate();
-        catalogue.RegisterPrefab(
-            "PvPBot", {"PvPBot", [](engine::GameObject& root) {
-                           root.SetLayer(engine::LayerMask::NameToLayer("Enemy"));
-                           auto& bot = root.AddComponent<BenchBot>();
-                           root.AddComponent<engine::CapsuleCollider>();
-                           auto& combat = root.AddComponent<PvPCharacterCombatController>();
-                           combat.EnemyLayerMask = engine::LayerMask::GetMask({"Player", "Enemy"});
-                           auto& health = root.AddComponent<PvPCharacterHealthController>();
-                           bot.CombatController = &combat;
-                           combat.CharacterStateMachine = &bot;
-                           combat.CharacterHealthController = &health;
-                       }});
+        Content::RegisterBotTemplate();
         auto& scenes = world.engine().scenes();
-        scenes.Register("StartUp", 0, [this](engine::Scene& scene) {
-            PlaceStartUp(scene);
-            PlaceMap(scene);
-        });
-        scenes.Register("PvPScene", 1, Content::BuildBattleScene);
+        scenes.Register("StartUp", 0, [this](engine::Scene& scene) { PlaceStartUp(scene); });
+        // The arena with ten spawn points, under the Deathmatch rules.
+        scenes.Register("Map", 1, Content::MapSceneBuilder(SceneTypes::ContagionMapScene));
+        scenes.Register("PvPScene", 2, Content::BuildBattleScene);
         scenes.LoadScene("StartUp");
         scenes.Process();
+        scenes.LoadScene("Map");
+        scenes.Process();
         PvpPersistentSceneData::SelectedMode = GameMode{GameModeType::Deathmatch, "", "", 10};
-        PvpPersistentSceneData::SelectedGlimmetAssetCode = kCreature;
+        PvpPersistentSceneData::SelectedGlimmetAssetCode = kCreatures[0];
         StartCommand start;
         start.host = 1;
         start.roundTime = 300;
@@ -233,27 +174,16 @@ struct HostBattle {
         events.AddComponent<SocketReconnectedEvent>();
         auto& users = scene.CreateGameObject("user").AddComponent<UserDataService>();
         users.userData.userInfoData = UserInfoData{"tok", 3600, "", User{1, "hash"}};
+        ProfileData profile;
+        profile.userBalance.emplace().CurrentFame = 1000;  // the bots at their boldest
+        users.userData.profileData = profile;
         auto& glimmets =
             scene.CreateGameObject("catalogue").AddComponent<Data::GlimmetDataService>();
-        GlimmetTemplate creature;
-        creature.TemplateKey = std::string("PvPGlimmet_") + kCreature;
-        creature.PersistentData.AssetCode = kCreature;
-        glimmets.AllGlimmets.GlimmetControllers.push_back(creature);
+        auto& catalogue = world.engine().Module<engine::AssetCatalogue>();
+        catalogue.RegisterDataFile("PvPAllGlimmets", "data/PvPAllGlimmets.json");
+        if (auto content = ReadDataAsset<std::vector<GlimmetContent>>("PvPAllGlimmets"))
+            glimmets.AllGlimmets = PvPAllGlimmets::FromContent(*content);
         transport = &scene.CreateGameObject("transport").AddComponent<SocketConnectionService>();
-    }
-
-    void PlaceMap(engine::Scene& scene) {
-        auto& object = scene.CreateGameObject("map");
-        auto& map = object.AddComponent<BenchMap>();
-        map.MapSize = {40, 40};
-        SpawnPosList points;
-        for (int i = 0; i < kCharacters; ++i) {
-            auto& point = engine::GameObject::Create("spawn", &object);
-            const float a = 6.2831853f * i / kCharacters;
-            point.transform().SetPosition({std::cos(a) * 8, 0, std::sin(a) * 8});
-            points.PosList.push_back({&point.transform()});
-        }
-        map.SpawnablePoints = {points};
     }
 
     void Frame() {
