@@ -6,6 +6,7 @@
 
 #include "battle/characters/BattleTimers.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
+#include "battle/characters/health/HealthPanelHit.h"
 #include "battle/characters/rage/PvpCharacterRageController.h"
 #include "battle/scene/PvPControllerService.h"
 #include "battle/sync/PvpSocketController.h"
@@ -270,25 +271,8 @@ void PvPCharacterHealthController::InitializeDamagedUI(float damage) {
 
 void PvPCharacterHealthController::TakeDamageAnimations() {
     _takeDamageAnimationSeq.Kill();
-    auto seq = engine::Tweens::Sequence(*this);
-    if (_healthText)
-        _healthText->SetColor(engine::Color(1, 0, 0, 1));
-    if (_hitGlow) {
-        _hitGlow->gameObject().SetActive(true);
-        _hitGlow->SetColor(engine::Color(1, 1, 1, 1));
-    }
-    if (_healthBar)
-        seq.Append(engine::Tweens::Scale(_healthBar->transform(), 1.2f, 0.3f));
-    if (auto* text = _healthText.Get()) {
-        seq.Insert(0.1f, engine::Tweens::Scale(text->transform(), 0.25f, 0.2f));
-        seq.Insert(0.15f, engine::Tweens::Tint(*text, engine::Color(1, 1, 1, 1), 0.2f));
-        seq.Insert(0.3f, engine::Tweens::Scale(text->transform(), 0.23f, 0.2f));
-    }
-    if (_hitGlow)
-        seq.Insert(0.1f, engine::Tweens::Fade(*_hitGlow, 0.0f, 0.2f));
-    if (_healthBar)
-        seq.Insert(0.3f, engine::Tweens::Scale(_healthBar->transform(), 1.0f, 0.3f));
-    _takeDamageAnimationSeq = seq;
+    _takeDamageAnimationSeq =
+        PlayHealthPanelHit(*this, _healthBar.Get(), _healthText.Get(), _hitGlow.Get());
 }
 
 }  // namespace Glimmets::PvP

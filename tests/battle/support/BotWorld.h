@@ -54,7 +54,7 @@ public:
 
     // The signed-in user's fame.
     void SetFame(int fame);
-    // A character of the bot template; skill ranges 1.5, 6 and 8 unless the spec says otherwise.
+    // A character of the bot template; skill ranges 1.5, 6 and 8 unless the case gives others.
     PvPAIStateMachine& MakeBot(
         const RivalSpec& spec,
         PvPCharacterStateMachine::PlayerTypes type = PvPCharacterStateMachine::PlayerTypes::localAI,
