@@ -20,20 +20,11 @@ PvPAIBaseState::~PvPAIBaseState() {
 }
 
 void PvPAIBaseState::CheckDeath() {
-    auto* health = StateMachine.HealthController();
-    if (!health || deathToken_)
-        return;
-    watched_ = health;
-    deathToken_ = health->OnDeath.Add([this] { OnDeath(); }, health);
+    deathWatch_.Start(StateMachine.HealthController(), [this] { OnDeath(); });
 }
 
 void PvPAIBaseState::UncheckDeath() {
-    if (!deathToken_)
-        return;
-    if (watched_)
-        watched_->OnDeath.Remove(deathToken_);
-    watched_.Reset();
-    deathToken_ = 0;
+    deathWatch_.Stop();
 }
 
 void PvPAIBaseState::OnDeath() {

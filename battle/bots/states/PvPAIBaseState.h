@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/characters/health/DeathWatch.h"
 #include "battle/characters/state/PvPState.h"
 #include "engine/ListenerList.h"
 #include "engine/Ref.h"
@@ -45,8 +46,7 @@ protected:
     void Halt();
 
 private:
-    engine::Ref<PvPCharacterHealthController> watched_;
-    engine::ListenerToken deathToken_ = 0;
+    DeathWatch deathWatch_;
 };
 
 }  // namespace Glimmets::PvP

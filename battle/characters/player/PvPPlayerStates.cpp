@@ -112,20 +112,11 @@ void PvPPlayerBaseState::SetRotationManually(const engine::Vector3& target) {
 }
 
 void PvPPlayerBaseState::CheckDeath() {
-    auto* health = StateMachine.HealthController();
-    if (!health || deathToken_)
-        return;
-    watched_ = health;
-    deathToken_ = health->OnDeath.Add([this] { OnDeath(); }, health);
+    deathWatch_.Start(StateMachine.HealthController(), [this] { OnDeath(); });
 }
 
 void PvPPlayerBaseState::UncheckDeath() {
-    if (!deathToken_)
-        return;
-    if (watched_)
-        watched_->OnDeath.Remove(deathToken_);
-    watched_.Reset();
-    deathToken_ = 0;
+    deathWatch_.Stop();
 }
 
 void PvPPlayerBaseState::OnDeath() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/characters/health/DeathWatch.h"
 #include "battle/characters/state/PvPState.h"
 #include "battle/interfaces/SkillTypes.h"
 #include "engine/ListenerList.h"
@@ -36,8 +37,7 @@ private:
     void FreeRoam(float deltaTime, bool rotate);
     void Idle();
 
-    engine::Ref<PvPCharacterHealthController> watched_;
-    engine::ListenerToken deathToken_ = 0;
+    DeathWatch deathWatch_;
 };
 
 // Until the battle starts and while a freeze holds; still dies at a 0-health echo.
