@@ -9,6 +9,8 @@
 #include "lobby/trophy_road/GameModeAchieve.h"
 #include "lobby/trophy_road/GemGain.h"
 #include "lobby/trophy_road/GlimmetEvolution.h"
+#include "lobby/trophy_road/GlimmetLevelUp.h"
+#include "lobby/trophy_road/GlimmetUnlock.h"
 #include "lobby/trophy_road/ItemModel.h"
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/LockController.h"
@@ -74,6 +76,10 @@ void BuildTrophyRoadProgress(LobbyBuild& build) {
     items._itemTemplates.emplace(ItemType::GemCurrencyAchieve, ItemTemplate<GemGain>("GemItem"));
     items._itemTemplates.emplace(ItemType::GameModeAchieve,
                                  ItemTemplate<GameModeAchieve>("GameModeItem"));
+    items._itemTemplates.emplace(ItemType::GlimmetUnlock,
+                                 ItemTemplate<GlimmetUnlock>("GlimmetUnlockItem"));
+    items._itemTemplates.emplace(ItemType::GlimmetLevelUp,
+                                 ItemTemplate<GlimmetLevelUp>("GlimmetLevelUpItem"));
     items._itemTemplates.emplace(ItemType::GlimmetEvolution,
                                  ItemTemplate<GlimmetEvolution>("EvolutionItem"));
     items._itemTemplates.emplace(ItemType::DailyQuestAchieve,

@@ -4,11 +4,14 @@
 
 namespace Glimmets::PvPBase::TrophyRoad {
 
-// A sample-currency trophy: claimed on the road itself, without the claim panel.
+// A sample-currency trophy: the currency model of its code, claimed on the road itself,
+// without the claim panel.
 class SampleCurrency : public TrophyRoadItem {
 protected:
-    // Its display model is the currency model of its code, which the road shows as its labels.
-    void CreateModel() override {}
+    void CreateModel() override {
+        if (_allItems)
+            PlaceModel(_allItems->GetCurrencyModel(TrophyItemData().code));
+    }
 };
 
 }  // namespace Glimmets::PvPBase::TrophyRoad

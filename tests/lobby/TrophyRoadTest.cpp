@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Quaternions.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "foundation/popups/PopupManager.h"
 #include "lobby/rewards/CoinController.h"
+#include "lobby/roster/BaseSceneGlimmet.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
+#include "lobby/trophy_road/ItemModel.h"
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/SliderController.h"
 #include "lobby/trophy_road/TrophyCode.h"
 #include "lobby/trophy_road/TrophyRoadController.h"
+#include "lobby/trophy_road/TrophyUnlockPanel.h"
 #include "tests/lobby/LobbySupport.h"
 
 namespace Glimmets {
@@ -34,9 +39,9 @@ TEST(TrophyRoadTest, TrophyCodesAreReadTolerantly) {
     EXPECT_FALSE(PvPBase::TrophyRoad::SplitLevelUpCode("bubo-5").glimmetId);
 }
 
-json Trophy(int id, int fame, int type = 4) {
+json Trophy(int id, int fame, int type = 4, const std::string& code = "") {
     return {{"id", id},
-            {"code", "c" + std::to_string(id)},
+            {"code", code.empty() ? "c" + std::to_string(id) : code},
             {"name", "Trophy " + std::to_string(id)},
             {"description", "About " + std::to_string(id)},
             {"type", type},
@@ -149,6 +154,21 @@ TEST(TrophyRoadTest, ARefusedClaimShowsTheFailureAndCanBeClaimedAgain) {
     EXPECT_EQ(testing::EventNames(f.lobby).back(), "trophy_unlock_fail");
 }
 
+TEST(TrophyRoadTest, ASampleCurrencyClaimKeepsTheRoadOpenAndShowsItsModelUnlockedAtOnce) {
+    RoadFixture f(json::array({Trophy(1, 100, 4, "dna")}), json::array(), 250, 250);
+    testing::Click(f.lobby, "TrophyRoadButton");
+    PvPBase::TrophyRoad::ItemModel* model = f.Item(1).ItemModel.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->ItemSprite, "TrophyItem_DnaSample");
+    EXPECT_TRUE(model->LockedObject->activeSelf());
+    f.lobby.Reply("/v1/user/trophy", json::object());
+    f.Item(1).OnPointerClick(engine::PointerEventData{});
+    EXPECT_FALSE(model->LockedObject->activeSelf());
+    EXPECT_TRUE(model->DefaultObject->activeSelf());
+    EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+    EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+}
+
 // Two coin trophies passed and unclaimed; each claim's replies scripted in turn.
 struct CoinClaimFixture : RoadFixture {
     CoinClaimFixture()
@@ -229,6 +249,103 @@ TEST(TrophyRoadTest, AQuestTrophysPanelClosesOnceTheQuestsReloadedEvenWhenThatLo
     testing::Click(f.lobby, "TrophyUnlockContinue");
     EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
     EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+}
+
+// What the claim panel of each reward kind shows: the model it places (a creature's asset code or
+// a display model's code), its title and its description.
+struct KindCase {
+    int type;
+    std::string code, model, name, description;
+};
+
+const KindCase kKinds[] = {
+    {1, "4", "Foxie", "FOXIE",
+     "A quick fox with a taste for fire: barrels, fireworks and whirling flames."},
+    {2, "1-5", "Bubo", "BUBO LEVEL 5",
+     "An owl of the frozen north that rains crystal arrows on its foes and dives from the sky."},
+    {3, "unknown", "", "TROPHY 1", "About 1"},
+    {5, "7", "7", "TROPHY 1",
+     "Everyone for themselves: score the most eliminations before time runs out."},
+    {8, "daily", "daily", "DAILY QUESTS", "Complete to gain rewards"},
+    {9, "weekly", "weekly", "WEEKLY QUESTS", "Complete to gain rewards"},
+    {10, "season", "season", "SPECIAL QUESTS", "Complete to gain rewards"},
+    {12, "dna", "dna", "TROPHY 1", "About 1"},
+    {13, "coin", "coin", "TROPHY 1", "About 1"},
+    {14, "gem", "gem", "TROPHY 1", "About 1"},
+};
+
+std::string PlacedModel(const engine::GameObject* model) {
+    if (!model)
+        return "";
+    if (auto* glimmet = model->GetComponent<BaseSceneGlimmet>())
+        return glimmet->PersistentData.AssetCode;
+    if (auto* item = model->GetComponent<PvPBase::TrophyRoad::ItemModel>())
+        return item->Code;
+    return "";
+}
+
+TEST(TrophyRoadTest, EveryRewardKindClaimsThroughItsPanelAndReturnsToTheRoad) {
+    for (const KindCase& kind : kKinds) {
+        SCOPED_TRACE(kind.type);
+        RoadFixture f(json::array({Trophy(1, 100, kind.type, kind.code)}), json::array(), 250, 250);
+        testing::Click(f.lobby, "TrophyRoadButton");
+        f.lobby.Reply("/v1/user/trophy", json::object());
+        f.lobby.Reply("/v1/trophy/items", f.lobby.trophyItems);
+        f.lobby.Reply("/v1/user/trophies", json::array({Owned(1)}));
+        f.lobby.Reply("/userQuest/get", json::array());
+        f.lobby.ReplyProfile();
+        f.Item(1).OnPointerClick(engine::PointerEventData{});
+        EXPECT_EQ(PlacedModel(f.Road().TrophyUnlockPanel->InstantiatedModel()), kind.model);
+        EXPECT_EQ(f.Label("TrophyUnlockName"), kind.name);
+        EXPECT_EQ(f.Label("TrophyUnlockDescription"), kind.description);
+        for (int i = 0; i < 3; ++i)
+            f.lobby.Settle();
+        testing::Click(f.lobby, "TrophyUnlockContinue");
+        EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+        EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+        EXPECT_TRUE(f.Claimable().empty());
+        EXPECT_EQ(testing::EventNames(f.lobby).back(), "trophy_road_enter");
+    }
+}
+
+TEST(TrophyRoadTest, EveryRewardKindRefusedClosesItsPanelAndOffersTheClaimAgain) {
+    for (const KindCase& kind : kKinds) {
+        SCOPED_TRACE(kind.type);
+        RoadFixture f(json::array({Trophy(1, 100, kind.type, kind.code)}), json::array(), 250, 250);
+        testing::Click(f.lobby, "TrophyRoadButton");
+        f.lobby.Fail("/v1/user/trophy");
+        f.Item(1).OnPointerClick(engine::PointerEventData{});
+        f.lobby.Settle();
+        f.lobby.world.Step(0.5);
+        EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+        EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
+        EXPECT_TRUE(FindService<PopupManager>()->IsOpen("GeneralFailedPopupPanel"));
+        EXPECT_EQ(f.Claimable(), std::vector<int>{1});
+    }
+}
+
+TEST(TrophyRoadTest, ACreatureTrophyShowsItsLobbyModelTurnedAndLockedUntilOwned) {
+    RoadFixture f(
+        json::array({Trophy(1, 100, 2, "3-5"), Trophy(2, 200, 1, "4"), Trophy(3, 300, 1, "99")}),
+        json::array({Owned(2)}), 90, 90);
+    auto model = [&](int id) {
+        auto models = f.Item(id).gameObject().GetComponentsInChildren<BaseSceneGlimmet>(true);
+        return models.empty() ? nullptr : models[0];
+    };
+    ASSERT_NE(model(1), nullptr);
+    EXPECT_EQ(model(1)->PersistentData.AssetCode, "Croco");
+    EXPECT_EQ(model(1)->transform().localScale(), engine::Vector3(0.8f));
+    EXPECT_NEAR(engine::Quat::EulerAngles(model(1)->transform().localRotation()).y, 195.0f, 1e-3f);
+    EXPECT_TRUE(model(1)->Locked());
+    ASSERT_NE(model(2), nullptr);
+    EXPECT_FALSE(model(2)->Locked());
+    EXPECT_EQ(model(3), nullptr);  // no catalogue creature 99
+
+    // The button's next trophy is the level-up: the creature's picture and the target level.
+    EXPECT_EQ(f.lobby.Object("TrophyRoadButtonNextTrophy").GetComponent<engine::Image>()->sprite(),
+              "Croco_Profile");
+    EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoadButtonNextTrophyLevel"));
+    EXPECT_EQ(f.Label("TrophyRoadButtonNextTrophyLevelText"), "5");
 }
 
 }  // namespace
