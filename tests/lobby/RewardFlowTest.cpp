@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/testing/TestWorld.h"
@@ -12,6 +14,8 @@
 #include "lobby/rewards/DnaController.h"
 #include "lobby/rewards/FlowValues.h"
 #include "lobby/rewards/TweenUIFlow.h"
+#include "lobby/rewards/UIFlowParticlePhysics.h"
+#include "lobby/rewards/UIFlowPhysics.h"
 #include "online/user/UserDataService.h"
 #include "tests/lobby/LobbySupport.h"
 
@@ -119,6 +123,83 @@ TEST(RewardFlowTest, AnEmptyLaunchFliesNothingAndCompletesNothing) {
     f.world.Step(1.0);
     EXPECT_TRUE(f.Icons().empty());
     EXPECT_EQ(f.completions, 0);
+}
+
+TEST(RewardFlowTest, APhysicsIconIsPulledHarderAsItNearsAndHidesNearItsTarget) {
+    engine::testing::TestWorld world(0.02f);  // one physics step a frame
+    auto& icon = world.Create("Icon").AddComponent<PvP::UI::UIFlowParticlePhysics>();
+    icon._minDivider = 30.0f;
+    world.Frame();  // the first frame has no time to step
+    icon.Init({0.0f, 0.0f}, {100.0f, 0.0f}, {0.0f, 0.0f}, 1.0f);
+    world.Frame();  // d = 100: a pull of 1 / (100 * 100 * 0.00001) = 10, moved a whole velocity
+    EXPECT_FLOAT_EQ(icon.Acceleration().x, 10.0f);
+    EXPECT_FLOAT_EQ(icon.Velocity().x, 10.0f);
+    EXPECT_FLOAT_EQ(icon.transform().position().x, 10.0f);
+    world.Frame();  // d = 90
+    EXPECT_FLOAT_EQ(icon.Acceleration().x, 1.0f / 0.081f);
+    EXPECT_FLOAT_EQ(icon.Position().x, 10.0f + 10.0f + 1.0f / 0.081f);
+    EXPECT_TRUE(icon.gameObject().activeSelf());
+    world.Frame();  // d = 67.7: on to 76.5, within 30 of the target
+    EXPECT_NEAR(icon.Position().x, 76.5f, 0.1f);
+    EXPECT_FALSE(icon.gameObject().activeSelf());
+}
+
+TEST(RewardFlowTest, APhysicsIconOnItsTargetFeelsNoPullAndHides) {
+    engine::testing::TestWorld world;
+    auto& icon = world.Create("Icon").AddComponent<PvP::UI::UIFlowParticlePhysics>();
+    icon._minDivider = 1.0f;
+    icon.Init({50.0f, 50.0f}, {50.0f, 50.0f}, {0.0f, 0.0f}, 1.0f);
+    world.Step(0.1);
+    EXPECT_EQ(icon.Acceleration(), engine::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(icon.Position(), engine::Vector2(50.0f, 50.0f));
+    EXPECT_FALSE(icon.gameObject().activeSelf());
+}
+
+// A physics preview of two placed icons from (0, 0) toward (0, 1000), without pull.
+struct PhysicsFlowFixture {
+    engine::testing::TestWorld world;
+    engine::GameObject& end = world.Create("End");
+    PvP::UI::UIFlowPhysics& flow = world.Create("Flow").AddComponent<PvP::UI::UIFlowPhysics>();
+    std::vector<PvP::UI::UIFlowParticlePhysics*> icons;
+
+    PhysicsFlowFixture() {
+        end.transform().SetPosition({0.0f, 1000.0f, 0.0f});
+        flow._startPoint = flow.transform();
+        flow._endPoint = end.transform();
+        flow._randXForce = 20.0f;
+        flow._randYForceMin = 5.0f;
+        flow._randYForceMax = 8.0f;
+        flow._particleCreationMaxDelay = 0.2f;
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject& object = world.Create("Icon", &flow.gameObject());
+            object.SetActive(false);
+            icons.push_back(&object.AddComponent<PvP::UI::UIFlowParticlePhysics>());
+            flow._flowParticles.emplace_back(*icons.back());
+        }
+    }
+};
+
+TEST(RewardFlowTest, APhysicsPreviewLaunchesEachIconAfterItsDelayWithARandomForce) {
+    PhysicsFlowFixture f;
+    f.flow.PlayInEditor();
+    f.world.Step(0.25);
+    for (auto* icon : f.icons) {
+        EXPECT_TRUE(icon->gameObject().activeSelf());
+        EXPECT_LE(std::abs(icon->Velocity().x), 20.0f);
+        EXPECT_GE(icon->Velocity().y, 5.0f);
+        EXPECT_LE(icon->Velocity().y, 8.0f);
+        EXPECT_GT(icon->Position().y, 0.0f);
+    }
+}
+
+TEST(RewardFlowTest, APhysicsPreviewDestroyedBeforeItsDelaysLaunchesNothing) {
+    PhysicsFlowFixture f;
+    f.flow._particleCreationMaxDelay = 0.0f;
+    f.icons[0]->gameObject().transform().SetParent(nullptr);  // outlives the flow
+    f.flow.PlayInEditor();
+    engine::DestroyImmediate(&f.flow.gameObject());
+    f.world.Step(0.1);
+    EXPECT_FALSE(f.icons[0]->gameObject().activeSelf());
 }
 
 struct CounterFixture {
