@@ -1,3 +1,4 @@
+#include "content/lobby/ContentVectors.h"
 #include "content/lobby/LobbyBuild.h"
 #include "content/lobby/ProgressionContent.h"
 #include "engine/Prefab.h"
@@ -7,10 +8,6 @@
 
 namespace Glimmets::Content {
 namespace {
-
-engine::Vector2 Pair(const std::vector<float>& values, engine::Vector2 fallback) {
-    return values.size() == 2 ? engine::Vector2(values[0], values[1]) : fallback;
-}
 
 engine::Prefab FlowIcon(const RewardFlowContent& values, const std::string& name) {
     const std::string sprite = LobbyWidgets::Sprite(values.icon);

@@ -1,7 +1,11 @@
+#include "content/lobby/ContentVectors.h"
 #include "content/lobby/LobbyBuild.h"
 #include "content/lobby/ProgressionWidgets.h"
+#include "content/lobby/TrophyItemRarityBinding.h"
+#include "content/lobby/TrophyRoadItemsContent.h"
 #include "engine/Prefab.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/trophy_road/CoinGain.h"
@@ -12,9 +16,11 @@
 #include "lobby/trophy_road/GlimmetLevelUp.h"
 #include "lobby/trophy_road/GlimmetUnlock.h"
 #include "lobby/trophy_road/ItemModel.h"
+#include "lobby/trophy_road/ItemRarityController.h"
 #include "lobby/trophy_road/ItemsController.h"
 #include "lobby/trophy_road/LockController.h"
 #include "lobby/trophy_road/QuestAchieveItem.h"
+#include "lobby/trophy_road/RarityAnimatedObject.h"
 #include "lobby/trophy_road/SampleCurrency.h"
 #include "lobby/trophy_road/SliderController.h"
 #include "lobby/trophy_road/TrophyRoadController.h"
@@ -22,6 +28,8 @@
 
 namespace Glimmets::Content {
 namespace {
+
+using PvPBase::TrophyRoad::ItemPersistentData;
 
 // A display model: its locked and unlocked looks as two swapped objects.
 engine::Prefab ModelTemplate(const PvPBase::TrophyRoad::ItemModelEntry& entry) {
@@ -34,60 +42,102 @@ engine::Prefab ModelTemplate(const PvPBase::TrophyRoad::ItemModelEntry& entry) {
             }};
 }
 
-// A road item of kind T: a tap collider, its display models and its claim marker, hidden until
-// claimable.
+// A rarity's decoration: a looping sparkle.
+engine::Prefab RarityDecoration(const RarityBundleContent& bundle) {
+    return {bundle.AnimatedObjectBundle, [bundle](engine::GameObject& root) {
+                root.AddComponent<RarityAnimatedObject>();
+                auto& sparkle = root.AddComponent<engine::ParticleSystem>();
+                sparkle.SetDuration(bundle.particleSeconds);
+                sparkle.SetLoop(true);
+            }};
+}
+
+// What every road item template shares: the values and the rarity decorations.
+struct ItemTemplateValues {
+    engine::Vector3 claimMarkerOffset;
+    std::vector<PvPBase::TrophyRoad::RarityParticle> rarityBundles;
+    std::shared_ptr<const std::vector<ItemPersistentData>> itemData;
+};
+
+// A road item of kind T: a tap collider, its display models, its claim marker, hidden until
+// claimable, and its rarity decoration.
 template <class T>
-engine::Prefab ItemTemplate(const std::string& name) {
-    return {name, [](engine::GameObject& root) {
+engine::Prefab ItemTemplate(const std::string& name,
+                            std::shared_ptr<const ItemTemplateValues> values) {
+    return {name, [values](engine::GameObject& root) {
                 root.AddComponent<engine::BoxCollider>();
                 auto& item = root.AddComponent<T>();
                 item._modelTemplate = ModelTemplate;
                 engine::GameObject& marker = engine::GameObject::Create("ClaimMarker", &root);
-                marker.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+                marker.transform().SetLocalPosition(values->claimMarkerOffset);
                 marker.SetActive(false);
                 item._unlockedObjects.emplace_back(marker);
+                auto& rarity = root.AddComponent<PvPBase::TrophyRoad::ItemRarityController>();
+                rarity._rarityBundles = values->rarityBundles;
+                rarity._trophyRoadItem = item;
+                auto& binding = root.AddComponent<TrophyItemRarityBinding>();
+                binding._rarityController = rarity;
+                binding._itemData = values->itemData;
             }};
 }
 
-engine::Prefab PinTemplate() {
-    return {
-        "Pin", [](engine::GameObject& root) {
-            engine::RectTransform::Of(root).SetSizeDelta({40.0f, 40.0f});
-            auto& pin = root.AddComponent<PvPBase::TrophyRoad::Pin>();
-            pin.MedalCountText =
-                PlacedUi(root, "MedalCount", {0, -40, 120, 40}).AddComponent<engine::TextLabel>();
-        }};
+engine::Prefab PinTemplate(const TrophyRoadItemsContent& values) {
+    const engine::Vector2 size = Pair(values.pinSize, {40.0f, 40.0f});
+    const engine::Vector4 label = Rect(values.pinLabel, {0.0f, -40.0f, 120.0f, 40.0f});
+    return {"Pin", [size, label](engine::GameObject& root) {
+                engine::RectTransform::Of(root).SetSizeDelta(size);
+                auto& pin = root.AddComponent<PvPBase::TrophyRoad::Pin>();
+                pin.MedalCountText =
+                    PlacedUi(root, "MedalCount", label).AddComponent<engine::TextLabel>();
+            }};
+}
+
+// One item template per trophy type that has a kind.
+void AddItemTemplates(PvPBase::TrophyRoad::ItemsController& items,
+                      const std::shared_ptr<const ItemTemplateValues>& values) {
+    using namespace PvPBase::TrophyRoad;
+    const std::pair<ItemType, engine::Prefab> templates[] = {
+        {ItemType::GlimmetUnlock, ItemTemplate<GlimmetUnlock>("GlimmetUnlockItem", values)},
+        {ItemType::GlimmetLevelUp, ItemTemplate<GlimmetLevelUp>("GlimmetLevelUpItem", values)},
+        {ItemType::GlimmetEvolution, ItemTemplate<GlimmetEvolution>("EvolutionItem", values)},
+        {ItemType::SampleCurrency, ItemTemplate<SampleCurrency>("SampleCurrencyItem", values)},
+        {ItemType::GameModeAchieve, ItemTemplate<GameModeAchieve>("GameModeItem", values)},
+        {ItemType::DailyQuestAchieve, ItemTemplate<DailyQuestAchieve>("DailyQuestItem", values)},
+        {ItemType::WeeklyQuestAchieve, ItemTemplate<WeeklyQuestAchieve>("WeeklyQuestItem", values)},
+        {ItemType::SeasonalQuestAchieve,
+         ItemTemplate<SeasonalQuestAchieve>("SeasonalQuestItem", values)},
+        {ItemType::DnaCurrencyAchieve, ItemTemplate<DnaGain>("DnaItem", values)},
+        {ItemType::CoinCurrencyAchieve, ItemTemplate<CoinGain>("CoinItem", values)},
+        {ItemType::GemCurrencyAchieve, ItemTemplate<GemGain>("GemItem", values)},
+    };
+    for (const auto& [type, prefab] : templates)
+        items._itemTemplates.emplace(type, prefab);
+}
+
+std::shared_ptr<const ItemTemplateValues> TemplateValues(const TrophyRoadItemsContent& content) {
+    auto values = std::make_shared<ItemTemplateValues>();
+    values->claimMarkerOffset = Triple(content.claimMarkerOffset, {0.0f, 1.2f, 0.0f});
+    for (const RarityBundleContent& bundle : content.rarityBundles)
+        values->rarityBundles.push_back({bundle.Rarity, RarityDecoration(bundle)});
+    values->itemData =
+        std::make_shared<const std::vector<ItemPersistentData>>(content.ItemPersistentData);
+    return values;
 }
 
 }  // namespace
 
 void BuildTrophyRoadProgress(LobbyBuild& build) {
     using namespace PvPBase::TrophyRoad;
+    const TrophyRoadItemsContent content = ReadTrophyRoadItemsContent();
     const LobbyWidgets& ui = build.widgets;
     TrophyRoadController& road = build.trophyRoad;
     engine::GameObject& parent = *road._trophyRoadParent;
     engine::GameObject& swipeParent = road._scrollView3D->_swipeParent->gameObject();
 
     auto& items = engine::GameObject::Create("Items", &swipeParent).AddComponent<ItemsController>();
-    items._itemTemplates.emplace(ItemType::SampleCurrency,
-                                 ItemTemplate<SampleCurrency>("SampleCurrencyItem"));
-    items._itemTemplates.emplace(ItemType::CoinCurrencyAchieve, ItemTemplate<CoinGain>("CoinItem"));
-    items._itemTemplates.emplace(ItemType::DnaCurrencyAchieve, ItemTemplate<DnaGain>("DnaItem"));
-    items._itemTemplates.emplace(ItemType::GemCurrencyAchieve, ItemTemplate<GemGain>("GemItem"));
-    items._itemTemplates.emplace(ItemType::GameModeAchieve,
-                                 ItemTemplate<GameModeAchieve>("GameModeItem"));
-    items._itemTemplates.emplace(ItemType::GlimmetUnlock,
-                                 ItemTemplate<GlimmetUnlock>("GlimmetUnlockItem"));
-    items._itemTemplates.emplace(ItemType::GlimmetLevelUp,
-                                 ItemTemplate<GlimmetLevelUp>("GlimmetLevelUpItem"));
-    items._itemTemplates.emplace(ItemType::GlimmetEvolution,
-                                 ItemTemplate<GlimmetEvolution>("EvolutionItem"));
-    items._itemTemplates.emplace(ItemType::DailyQuestAchieve,
-                                 ItemTemplate<DailyQuestAchieve>("DailyQuestItem"));
-    items._itemTemplates.emplace(ItemType::WeeklyQuestAchieve,
-                                 ItemTemplate<WeeklyQuestAchieve>("WeeklyQuestItem"));
-    items._itemTemplates.emplace(ItemType::SeasonalQuestAchieve,
-                                 ItemTemplate<SeasonalQuestAchieve>("SeasonalQuestItem"));
+    items._distBetweenItems = content.distBetweenItems;
+    items._placementPos = Triple(content.placementPos, items._placementPos);
+    AddItemTemplates(items, TemplateValues(content));
     road.ItemsController = items;
 
     auto& lock = parent.AddComponent<LockController>();
@@ -100,7 +150,8 @@ void BuildTrophyRoadProgress(LobbyBuild& build) {
     engine::Image& fill = ui.Image(background.gameObject(), "FameSliderFill", "LobbyBarFill");
     slider._background = engine::RectTransform::Of(background.gameObject());
     slider._fill = engine::RectTransform::Of(fill.gameObject());
-    slider._pinTemplate = PinTemplate();
+    slider._widthPerObject = content.widthPerObject;
+    slider._pinTemplate = PinTemplate(content);
     slider._medalText = ui.Label(canvas, "FameSliderText");
     road._sliderController = slider;
 

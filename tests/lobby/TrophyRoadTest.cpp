@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Quaternions.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,7 @@
 #include "lobby/scene/PvPBaseSceneControllerService.h"
 #include "lobby/trophy_road/ItemModel.h"
 #include "lobby/trophy_road/ItemsController.h"
+#include "lobby/trophy_road/RarityAnimatedObject.h"
 #include "lobby/trophy_road/SliderController.h"
 #include "lobby/trophy_road/TrophyCode.h"
 #include "lobby/trophy_road/TrophyRoadController.h"
@@ -167,6 +169,30 @@ TEST(TrophyRoadTest, ASampleCurrencyClaimKeepsTheRoadOpenAndShowsItsModelUnlocke
     EXPECT_TRUE(model->DefaultObject->activeSelf());
     EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
     EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
+}
+
+TEST(TrophyRoadTest, ItemsAreDecoratedByTheRarityTheirAuthoredDataGiveTheirTrophy) {
+    // The content's item data: trophy 1 is a common coin trophy, 2 an epic creature and 3 a DNA
+    // trophy; 99 has no entry.
+    RoadFixture f(json::array({Trophy(1, 100, 13, "coin"), Trophy(2, 200, 1, "4"),
+                               Trophy(3, 300, 13, "coin"), Trophy(99, 400, 13, "coin")}),
+                  json::array(), 0, 0);
+    testing::Click(f.lobby, "TrophyRoadButton");
+    auto decorations = [&](int id) {
+        std::vector<std::string> names;
+        for (auto* mark : f.Item(id).gameObject().GetComponentsInChildren<RarityAnimatedObject>())
+            names.push_back(mark->gameObject().name());
+        return names;
+    };
+    EXPECT_EQ(decorations(1), std::vector<std::string>{"CommonRaritySparkle(Clone)"});
+    EXPECT_EQ(decorations(2), std::vector<std::string>{"EpicRaritySparkle(Clone)"});
+    EXPECT_TRUE(decorations(3).empty());  // the entry of id 3 is of another type
+    EXPECT_TRUE(decorations(99).empty());
+    auto* mark = f.Item(2).gameObject().GetComponentInChildren<RarityAnimatedObject>();
+    auto* sparkle = mark->gameObject().GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_TRUE(sparkle->isPlaying());
+    EXPECT_TRUE(sparkle->loop());
 }
 
 // Two coin trophies passed and unclaimed; each claim's replies scripted in turn.
