@@ -23,7 +23,7 @@ PvPBase::TrophyRoad::TrophyButton& BuildTrophyButton(const LobbyWidgets& ui,
     trophy.Button = button;
     trophy._fillSlider = ui.Slider(root, name + "Bar");
     trophy._medalText = ui.Label(root, name + "Fame");
-    trophy._nextTrophyImage = ui.Image(root, name + "NextTrophy");
+    trophy._nextTrophyImage = ui.Image(root, name + "NextTrophy", "TrophyButtonNextTrophy");
     trophy._nextTrophySecondaryImage = ui.Image(root, name + "NextTrophyLevel", "LevelBadge");
     trophy._nextTrophyText =
         ui.Label(trophy._nextTrophySecondaryImage->gameObject(), name + "NextTrophyLevelText");

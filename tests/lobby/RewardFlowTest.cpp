@@ -222,6 +222,10 @@ TEST(RewardFlowTest, ThePanelRegistersItselfAndShowsTheStoredBalances) {
               &f.lobby.Find<Currency::CurrencyPanelController>());
     EXPECT_EQ(f.Shown(), "500");
     EXPECT_EQ(f.lobby.Find<Currency::DnaController>().CurrencyText->text(), "100");
+    // The session's holder outlives the lobby: its handle reads as none once the panel is gone.
+    engine::DestroyImmediate(&f.lobby.Find<Currency::CurrencyPanelController>().gameObject());
+    EXPECT_EQ(FindService<UserDataService>()->CurrencyService->CurrencyPanelController.Get(),
+              nullptr);
 }
 
 TEST(RewardFlowTest, AGainFliesIconsThatEachAddTheirShareAndTheCounterEndsAtTheNewBalance) {

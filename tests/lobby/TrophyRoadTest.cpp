@@ -105,10 +105,19 @@ TEST(TrophyRoadTest, PassedUnclaimedTrophiesAreMarkedByIdAndTheSliderShowsTheCur
     EXPECT_EQ(bar->maxValue(), 300.0f);
 }
 
-TEST(TrophyRoadTest, TheWalkStopsAtTheFirstTrophyAboveTheFame) {
-    RoadFixture f(json::array({Trophy(1, 100), Trophy(2, 400), Trophy(3, 300)}), json::array(), 350,
-                  350);
+TEST(TrophyRoadTest, TheWalkStopsAtTheFirstTrophyAboveTheFameAndOwnedOnesElsewhereDoNotCount) {
+    // Trophy 3 was claimed while the list stood in another order: it is not passed now, and
+    // owning it does not make up for the unclaimed first trophy.
+    RoadFixture f(json::array({Trophy(1, 100), Trophy(2, 400), Trophy(3, 300)}),
+                  json::array({Owned(3)}), 350, 350);
     EXPECT_EQ(f.Claimable(), std::vector<int>{1});
+}
+
+TEST(TrophyRoadTest, ANextTrophyWithoutADisplayModelKeepsTheButtonsAuthoredPicture) {
+    RoadFixture f(json::array({Trophy(1, 100, 5, "no-such-mode")}), json::array(), 0, 0);
+    EXPECT_EQ(f.lobby.Object("TrophyRoadButtonNextTrophy").GetComponent<engine::Image>()->sprite(),
+              "TrophyButtonNextTrophy");
+    EXPECT_EQ(f.Label("TrophyRoadButtonFame"), "0/100");
 }
 
 TEST(TrophyRoadTest, AboveEveryTrophyTheButtonRunsFromTheLastToTheEndOfTheRoad) {
@@ -235,6 +244,7 @@ TEST(TrophyRoadTest, ACoinClaimShowsThePanelWhichClosesOnlyAfterTheProfileWithTh
     EXPECT_FALSE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
     EXPECT_TRUE(testing::Active(f.lobby, "TrophyRoad"));
     EXPECT_EQ(f.Claimable(), std::vector<int>{2});
+    EXPECT_EQ(f.Continue().onClick.listenerCount(), 0u);  // one tap, one return
 
     // The second claim of the visit starts with the button hidden again and without effect.
     f.ScriptAcceptedClaim(json::array({Owned(1), Owned(2)}), 700);
