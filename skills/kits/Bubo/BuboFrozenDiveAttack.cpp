@@ -2,7 +2,6 @@
 
 #include "battle/characters/animation/PvPCharacterAnimationController.h"
 #include "battle/characters/player/PvPPlayerStateMachine.h"
-#include "battle/events/BattleEvents.h"
 #include "engine/animation/AnimationLayer.h"
 #include "engine/math/Vectors.h"
 #include "engine/tween/Tweens.h"
@@ -15,11 +14,7 @@ namespace Glimmets::PvP {
 void BuboFrozenDiveAttack::Init(PvPCharacterStateMachine& owner,
                                 const PvPGlimmetSkillData& skillData, SkillTeam team) {
     ProjectileSkill::Init(owner, skillData, team);
-    StopListening();
-    if (auto* event = owner.GlimmetDeadEvent.Get()) {
-        deadEvent_ = event;
-        deadToken_ = event->Subscribe([this](GlimmetDeathInfo info) { OnDeath(info); }, this);
-    }
+    _deathWatch.Start(*this, owner, [this] { OnDeath(); });
     _pvpCharacterStateMachine = dynamic_cast<PvPPlayerStateMachine*>(&owner);
 }
 
@@ -116,9 +111,7 @@ void BuboFrozenDiveAttack::OnAnimationDone() {
     SkillUseCompleted();
 }
 
-void BuboFrozenDiveAttack::OnDeath(const GlimmetDeathInfo& info) {
-    if (info.DeadGlimmet.Get() != CharacterStateMachine.Get())
-        return;
+void BuboFrozenDiveAttack::OnDeath() {
     if (_diveAnimState)
         _diveAnimState.SetWeight(0);
     _diveAnimState = {};
@@ -132,15 +125,8 @@ void BuboFrozenDiveAttack::OnDeath(const GlimmetDeathInfo& info) {
         player->IgnoreLastValidPosition = false;
 }
 
-void BuboFrozenDiveAttack::StopListening() {
-    if (auto* event = deadEvent_.Get())
-        event->UnSubscribe(deadToken_);
-    deadEvent_ = nullptr;
-    deadToken_ = 0;
-}
-
 void BuboFrozenDiveAttack::OnDestroy() {
-    StopListening();
+    _deathWatch.Stop();
     _flyTween.Kill();
     for (auto& call : landingCalls_)
         call.Kill();

@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/ListenerList.h"
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
+#include "skills/base/OwnerDeathWatch.h"
 #include "skills/base/ProjectileSkill.h"
 
 namespace Glimmets::PvP {
 
-class GlimmetDeadEvent;
 class PvPPlayerStateMachine;
-struct GlimmetDeathInfo;
 
 // Bubo flies an arc (its middle _flyHeight high) onto the target, kept inside the map and off
 // walls, at Speed × 1.25 on unscaled time, and a blast 0.1 s after landing hits around it. The
@@ -46,20 +44,18 @@ protected:
     void OnClipEnd(engine::ClipState& clip, int use) override;
 
 private:
-    void OnDeath(const GlimmetDeathInfo& info);
+    void OnDeath();
     void Fly(std::vector<engine::Vector3> flyPath);
     void Land();
     void Fire();
     void OnAnimationDone();
-    void StopListening();
 
     engine::ClipState _startFlyAnim;
     engine::ClipState _flyAnim;
     engine::ClipState _diveAnimState;
     engine::Tween _flyTween;
     std::vector<engine::Tween> landingCalls_;
-    engine::Ref<GlimmetDeadEvent> deadEvent_;
-    engine::ListenerToken deadToken_ = 0;
+    OwnerDeathWatch _deathWatch;
 };
 
 }  // namespace Glimmets::PvP
