@@ -14,6 +14,15 @@
 #include "skills/kits/Croco/CrocoBasicAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
+#include "skills/kits/DovaDari/DovaDariBasicAttack.h"
+#include "skills/kits/DovaDari/DovaDariBasicAttackParticle.h"
+#include "skills/kits/DovaDari/DovaDariRollCageAttack.h"
+#include "skills/kits/DovaDari/DovaDariStaticShockAttack.h"
+#include "skills/kits/DovaDari/DovaDariStaticShockParticle.h"
+#include "skills/kits/DovaDari/DovaDariThunderAttack.h"
+#include "skills/kits/DovaDari/DovaDariThunderAttackParticle.h"
+#include "skills/kits/DovaDari/DovaDariYoyoLightningAttack.h"
+#include "skills/kits/DovaDari/DovaDariYoyoLightningAttackParticle.h"
 #include "skills/kits/Foxie/FoxieBarrelShotAttack.h"
 #include "skills/kits/Foxie/FoxieBarrelShotAttackParticle.h"
 #include "skills/kits/Foxie/FoxieFireworkAttackParticle.h"
@@ -72,6 +81,46 @@ engine::ParticleSystem& FormParticle(engine::GameObject& form, const std::string
     particle.playOnAwake = false;
     object.SetActive(false);
     return particle;
+}
+
+// A form's own object, hidden until its skill shows it.
+engine::GameObject& HiddenFormObject(engine::GameObject& form, const std::string& name) {
+    auto& object = engine::GameObject::Create(name, &form);
+    object.SetActive(false);
+    return object;
+}
+
+int RegisterDovaDari() {
+    using namespace PvP;
+    using Yoyo = DovaDariYoyoLightningAttackParticle;
+    using Thunder = Glimmets::DovaDariThunderAttackParticle;
+    return RegisterSkillKit(
+        "DovaDari",
+        {{"DovaDariBasicAttack", KitClass<DovaDariBasicAttack, DovaDariBasicAttackParticle>()},
+         {"DovaDariStaticShockAttack",
+          KitClass<DovaDariStaticShockAttack, DovaDariStaticShockParticle>()},
+         {"DovaDariYoyoLightningAttack",
+          KitClass<DovaDariYoyoLightningAttack, Yoyo>([](Yoyo& ball, const AttackEffectData& data) {
+              ball._returnTimeout = data.Value("_returnTimeout", ball._returnTimeout);
+          })},
+         {"DovaDariThunderAttack", KitClass<Glimmets::DovaDariThunderAttack, Thunder>(
+                                       [](Thunder& bolt, const AttackEffectData& data) {
+                                           bolt._explosionDelay =
+                                               data.Value("_explosionDelay", bolt._explosionDelay);
+                                       })},
+         {"DovaDariRollCageAttack",
+          KitClassWithoutEffect<DovaDariRollCageAttack>(
+              [](DovaDariRollCageAttack& roll, engine::GameObject& form, const KitSkillData& kit) {
+                  roll._reflectOffset = kit.Value("_reflectOffset", roll._reflectOffset);
+                  roll._pathNodeNumber =
+                      static_cast<int>(kit.Value("_pathNodeNumber", roll._pathNodeNumber));
+                  if (kit.Clips.size() >= 2) {
+                      roll.SecondAnimClip = kit.Clips[0].name;
+                      roll.ThirdAnimClip = kit.Clips[1].name;
+                  }
+                  roll._allyParticle = &HiddenFormObject(form, "RollCageAlly");
+                  roll._enemyParticle = &HiddenFormObject(form, "RollCageEnemy");
+              })}});
 }
 
 int RegisterVoltic() {
@@ -249,7 +298,7 @@ int RegisterFoxie() {
 
 int RegisterSkillKits() {
     return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco() +
-           RegisterBubo() + RegisterVidev() + RegisterFoxie();
+           RegisterBubo() + RegisterVidev() + RegisterFoxie() + RegisterDovaDari();
 }
 
 }  // namespace Glimmets::Content

@@ -55,7 +55,7 @@ engine::ClipState ProjectileSkill::PlaySkillClip(std::function<void()> launch) {
     if (!animation || !animation->ActionLayer)
         return {};
     animation->ActionLayer->SetWeight(1);
-    engine::ClipState clip = animation->ActionLayer->Play(AnimationClip, _animationSpeed, 0);
+    engine::ClipState clip = animation->ActionLayer->Play(AnimationClip, ClipSpeed(), 0);
     AddClipEvent(clip, AnimationDelay, std::move(launch));
     const int use = PlayingUse();
     AddClipEvent(clip, 1.0f, [this, clip, use]() mutable { OnClipEnd(clip, use); });

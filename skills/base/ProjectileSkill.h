@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/animation/ClipState.h"
 #include "skills/base/SkillBase.h"
@@ -24,9 +25,11 @@ protected:
     // Bots: at the point within Range (range-changeable), else toward it at Range.
     void OnUse(const engine::Vector3& attackPos) override;
 
-    // The clip pattern: action layer weight 1, AnimationClip from 0 at _animationSpeed, launch at
+    // The clip pattern: action layer weight 1, AnimationClip from 0 at ClipSpeed, launch at
     // AnimationDelay and OnClipEnd at 1.0. Empty when the owner has no animation.
     engine::ClipState PlaySkillClip(std::function<void()> launch);
+    // The speed of the skill's clip: _animationSpeed, or none for the clip's own.
+    virtual std::optional<float> ClipSpeed() const { return _animationSpeed; }
     // Another event of the same play (kits that launch more than once).
     void AddClipEvent(engine::ClipState& clip, float normalizedTime, std::function<void()> fn);
     // The end of a use's clip: by default the action layer's weight to 0, then the use ends.

@@ -146,6 +146,8 @@ protected:
     // nothing in the base.
     virtual void OnSecondaryDamage(const Report& /*list*/) {}
 
+    // The owner died or was stunned: the open use ends without completing.
+    void CancelUse();
     // An effect from the pool with this skill's two handlers on it; null without a template.
     BaseAttackParticle* TakeEffect();
     PvPCharacterCombatController* OwnerCombat() const;
@@ -158,8 +160,6 @@ private:
     bool RefusedWhileCooling() const;
     // The use an echo plays: this client's use that awaits it, or a new one.
     int ClaimUse();
-    // The owner died or was stunned: the open use ends without completing.
-    void CancelUse();
     void ListenToOwner(PvPCharacterStateMachine& owner);
     void StopListeningToOwner();
     void SendUse(int skillIndex, const engine::Vector3& targetPos);

@@ -14,6 +14,12 @@
 #include "skills/kits/Bubo/BuboFrozenDiveAttack.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveShotAttack.h"
+#include "skills/kits/DovaDari/DovaDariBasicAttack.h"
+#include "skills/kits/DovaDari/DovaDariRollCageAttack.h"
+#include "skills/kits/DovaDari/DovaDariStaticShockAttack.h"
+#include "skills/kits/DovaDari/DovaDariThunderAttack.h"
+#include "skills/kits/DovaDari/DovaDariThunderAttackParticle.h"
+#include "skills/kits/DovaDari/DovaDariYoyoLightningAttack.h"
 #include "skills/kits/Foxie/FoxieFireworkCrazeAttack.h"
 #include "skills/kits/Foxie/FoxieFireworkCrazeAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
@@ -195,6 +201,32 @@ TEST(SkillKitsTest, FoxiesBoxCarriesItsFireworksAndTheFormItsFakeBox) {
                     .GetComponent<FoxieFireworkCrazeAttackParticle>();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->_fireworks.size(), 6u);
+}
+
+TEST(SkillKitsTest, DovaDarisFormsTradeTheThunderForTheRollCageWithItsClipsAndCages) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const auto forms = Forms("DovaDari");
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<DovaDariBasicAttack*>(forms[0]->Skills[0].Get()));
+    EXPECT_TRUE(dynamic_cast<DovaDariStaticShockAttack*>(forms[1]->Skills[0].Get()));
+    for (const auto& form : forms)
+        EXPECT_TRUE(dynamic_cast<DovaDariYoyoLightningAttack*>(form->Skills[1].Get()));
+    auto* thunder = dynamic_cast<DovaDariThunderAttack*>(forms[0]->Skills[2].Get());
+    ASSERT_TRUE(thunder);
+    EXPECT_TRUE(thunder->IsSkillRangeChangeable);
+    EXPECT_TRUE(engine::Instantiate(*thunder->AllyAttackParticle)
+                    .GetComponent<DovaDariThunderAttackParticle>());
+    auto* roll = dynamic_cast<DovaDariRollCageAttack*>(forms[1]->Skills[2].Get());
+    ASSERT_TRUE(roll);
+    EXPECT_FALSE(roll->AllyAttackParticle);
+    EXPECT_EQ(roll->_pathNodeNumber, 3);
+    auto* player = forms[1]->gameObject().GetComponent<engine::AnimationPlayer>();
+    EXPECT_TRUE(player->FindClip(roll->SecondAnimClip));
+    EXPECT_TRUE(player->FindClip(roll->ThirdAnimClip));
+    ASSERT_TRUE(roll->_allyParticle && roll->_enemyParticle);
+    EXPECT_FALSE(roll->_allyParticle->activeSelf());
 }
 
 }  // namespace
