@@ -67,9 +67,25 @@ void ProjectileSkill::AddClipEvent(engine::ClipState& clip, float normalizedTime
     clip.AddEvent(*this, normalizedTime, std::move(fn));
 }
 
-void ProjectileSkill::OnClipEnd(engine::ClipState&, int use) {
-    SetActionLayerWeight(0);
-    SkillUseCompleted(use);
+void ProjectileSkill::OnClipEnd(engine::ClipState& clip, int use) {
+    EndClip({EndStep::Layer, EndStep::Use}, clip, use);
+}
+
+void ProjectileSkill::EndClip(std::initializer_list<EndStep> steps, engine::ClipState& clip,
+                              int use) {
+    for (EndStep step : steps) {
+        switch (step) {
+            case EndStep::Clip:
+                clip.SetWeight(0);
+                break;
+            case EndStep::Layer:
+                SetActionLayerWeight(0);
+                break;
+            case EndStep::Use:
+                SkillUseCompleted(use);
+                break;
+        }
+    }
 }
 
 void ProjectileSkill::SetActionLayerWeight(float weight) const {

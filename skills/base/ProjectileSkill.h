@@ -1,12 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/animation/ClipState.h"
 #include "skills/base/SkillBase.h"
 
 namespace Glimmets::PvP {
+
+// Which way a launched effect faces: the owner's way or its shoot point's.
+enum class Facing { Owner, ShootPoint };
+// The steps of the end of a skill's clip: the clip's own weight to 0, the action layer's weight
+// to 0, the end of the use.
+enum class EndStep { Clip, Layer, Use };
 
 // The base of every creature skill: a use aimed at a point on the ground. The three aiming forms
 // turn the owner toward the point and send the use; the clip pattern plays an echoed use on the
@@ -34,9 +41,9 @@ protected:
     void AddClipEvent(engine::ClipState& clip, float normalizedTime, std::function<void()> fn);
     // The end of a use's clip: by default the action layer's weight to 0, then the use ends.
     virtual void OnClipEnd(engine::ClipState& clip, int use);
+    // Runs the end steps in the order given.
+    void EndClip(std::initializer_list<EndStep> steps, engine::ClipState& clip, int use);
     void SetActionLayerWeight(float weight) const;
-    // Which way a launched effect faces: the owner's way or its shoot point's.
-    enum class Facing { Owner, ShootPoint };
     // An effect from the pool placed at shoot point index, turned by facing, and thrown at
     // aim(the effect's transform); null without an owner or an effect.
     BaseAttackParticle* Launch(std::size_t index, Facing facing,

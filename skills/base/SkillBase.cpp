@@ -140,6 +140,7 @@ void SkillBase::OnUsageComplete(BaseAttackParticle& effect) {
 void SkillBase::ListenToOwner(PvPCharacterStateMachine& owner) {
     StopListeningToOwner();
     listenedOwner_ = &owner;
+    deathWatch_.Start(*this, owner, [this] { OnOwnerDeath(); });
     if (auto* health = owner.HealthController())
         deathToken_ = health->OnDeath.Add([this] { CancelUse(); }, this);
     if (auto* buffs = owner.BuffController.get())
@@ -159,6 +160,7 @@ void SkillBase::StopListeningToOwner() {
         buffs->OnContinuousDamageAdded.Remove(stunToken_);
     listenedOwner_.Reset();
     deathToken_ = stunToken_ = 0;
+    deathWatch_.Stop();
 }
 
 void SkillBase::BindToTargetingJoystick(PvP::TargetingJoystick& joystick, bool) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
 #include "online/catalogue/PvPGlimmetPersistentData.h"
+#include "skills/base/OwnerDeathWatch.h"
 #include "skills/base/SkillStatsInfo.h"
 
 namespace Glimmets::PvP {
@@ -145,6 +146,8 @@ protected:
     // An effect's second hit report (OnSecondaryAttackDamage) while it is out of the pool;
     // nothing in the base.
     virtual void OnSecondaryDamage(const Report& /*list*/) {}
+    // The battle's GlimmetDeadEvent named the owner; nothing in the base.
+    virtual void OnOwnerDeath() {}
 
     // The owner died or was stunned: the open use ends without completing.
     void CancelUse();
@@ -188,6 +191,7 @@ private:
     engine::Ref<PvPCharacterStateMachine> listenedOwner_;
     engine::ListenerToken deathToken_ = 0;
     engine::ListenerToken stunToken_ = 0;
+    OwnerDeathWatch deathWatch_;
     int lastUse_ = 0;
     bool useOpen_ = false;
     int awaitingEcho_ = 0;

@@ -5,9 +5,6 @@
 namespace Glimmets::PvP {
 
 // A crystal arrow: a bolt that tests within the skill's damage radius.
-class BuboCrystalArrowAttackParticle : public BoltAttackParticle {
-protected:
-    float TestRadius() const override { return SkillStatsInfo->DamageRadius; }
-};
+class BuboCrystalArrowAttackParticle : public BoltAttackParticle {};
 
 }  // namespace Glimmets::PvP

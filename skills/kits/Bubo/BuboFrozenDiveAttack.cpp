@@ -14,7 +14,6 @@ namespace Glimmets::PvP {
 void BuboFrozenDiveAttack::Init(PvPCharacterStateMachine& owner,
                                 const PvPGlimmetSkillData& skillData, SkillTeam team) {
     ProjectileSkill::Init(owner, skillData, team);
-    _deathWatch.Start(*this, owner, [this] { OnDeath(); });
     _pvpCharacterStateMachine = dynamic_cast<PvPPlayerStateMachine*>(&owner);
 }
 
@@ -111,7 +110,7 @@ void BuboFrozenDiveAttack::OnAnimationDone() {
     SkillUseCompleted();
 }
 
-void BuboFrozenDiveAttack::OnDeath() {
+void BuboFrozenDiveAttack::OnOwnerDeath() {
     if (_diveAnimState)
         _diveAnimState.SetWeight(0);
     _diveAnimState = {};
@@ -126,7 +125,6 @@ void BuboFrozenDiveAttack::OnDeath() {
 }
 
 void BuboFrozenDiveAttack::OnDestroy() {
-    _deathWatch.Stop();
     _flyTween.Kill();
     for (auto& call : landingCalls_)
         call.Kill();

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-#include "skills/base/OwnerDeathWatch.h"
 #include "skills/base/ProjectileSkill.h"
 
 namespace Glimmets::PvP {
@@ -42,9 +41,9 @@ public:
 protected:
     void PlayUse(const engine::Vector3& targetPos) override;
     void OnClipEnd(engine::ClipState& clip, int use) override;
+    void OnOwnerDeath() override;
 
 private:
-    void OnDeath();
     void Fly(std::vector<engine::Vector3> flyPath);
     void Land();
     void Fire();
@@ -55,7 +54,6 @@ private:
     engine::ClipState _diveAnimState;
     engine::Tween _flyTween;
     std::vector<engine::Tween> landingCalls_;
-    OwnerDeathWatch _deathWatch;
 };
 
 }  // namespace Glimmets::PvP

@@ -5,9 +5,6 @@
 namespace Glimmets::PvP {
 
 // A bolt that tests within the skill's damage radius.
-class DovaDariBasicAttackParticle : public BoltAttackParticle {
-protected:
-    float TestRadius() const override { return SkillStatsInfo->DamageRadius; }
-};
+class DovaDariBasicAttackParticle : public BoltAttackParticle {};
 
 }  // namespace Glimmets::PvP

@@ -16,10 +16,9 @@ namespace Glimmets::PvP {
 void DovaDariRollCageAttack::Init(PvPCharacterStateMachine& owner,
                                   const PvPGlimmetSkillData& skillData, SkillTeam team) {
     ProjectileSkill::Init(owner, skillData, team);
-    _deathWatch.Start(*this, owner, [this] { OnDeath(); });
+    _currentParticle = GetCurrentSkillVisualByTeam(_allyParticle, _enemyParticle);
     _player = dynamic_cast<PvPPlayerStateMachine*>(&owner);
     _damagedEnemiesList.clear();
-    _currentParticle = GetCurrentSkillVisualByTeam(_allyParticle, _enemyParticle);
 }
 
 engine::AnimationLayer* DovaDariRollCageAttack::BaseLayer() const {
@@ -50,7 +49,7 @@ std::vector<engine::Vector3> DovaDariRollCageAttack::GetRollPath(
     const engine::Vector3 o = OwnerPosition();
     engine::Vector3 origin(o.x, kPathHeight, o.z);
     engine::Vector3 direction =
-        engine::Vec::Normalized(engine::Vector3(targetPos.x - o.x, kPathRise, targetPos.z - o.z));
+        engine::Vec::Normalized(engine::Vector3(targetPos.x - o.x, kPathHeight, targetPos.z - o.z));
     float remaining = Range;
     std::vector<engine::Vector3> nodes{origin};
     const int walls = SkillBreakerLayerMask;
@@ -69,10 +68,10 @@ std::vector<engine::Vector3> DovaDariRollCageAttack::GetRollPath(
         direction = engine::Vec::Reflect(direction, hit->normal);
         origin = node;
     }
-    if (DamageHelper::CheckSkillBreakOverlapSphere(nullptr, nodes.back(), kLastNodeClearance,
+    if (DamageHelper::CheckSkillBreakOverlapSphere(nullptr, nodes.back(), kLastNode.test,
                                                    SkillBreakerLayerMask))
         nodes.back() = VectorTransformHelper::ReCalculateLastPathNode(
-            nodes.back(), kLastNodeRadius, kLastNodeOffset, SkillBreakerLayerMask);
+            nodes.back(), kLastNode.radius, kLastNode.offset, SkillBreakerLayerMask);
     for (auto& node : nodes)
         node.y = o.y;
     return nodes;
@@ -157,7 +156,7 @@ void DovaDariRollCageAttack::OnAnimationDone(int use) {
     SetActionLayerWeight(0);
 }
 
-void DovaDariRollCageAttack::OnDeath() {
+void DovaDariRollCageAttack::OnOwnerDeath() {
     // A dead owner's use ends here and never completes into free roam.
     if (EndRoll())
         CancelUse();
@@ -179,17 +178,16 @@ void DovaDariRollCageAttack::CheckCollisionWithEnemyAndChangePosition() {
         return;
     const engine::Vector3 position = owner->transform().position();
     for (engine::Collider* collider :
-         engine::Physics::OverlapSphere(position, kOverlapRadius, EnemyLayerMask)) {
+         engine::Physics::OverlapSphere(position, kLanding.test, EnemyLayerMask)) {
         if (collider->gameObject().GetComponentInParent<PvPCharacterStateMachine>() == owner)
             continue;
         owner->transform().SetPosition(VectorTransformHelper::ReCalculateLastPathNode(
-            position, kNudgeRadius, kNudgeOffset, SkillBreakerLayerMask));
+            position, kLanding.radius, kLanding.offset, SkillBreakerLayerMask));
         return;
     }
 }
 
 void DovaDariRollCageAttack::OnDestroy() {
-    _deathWatch.Stop();
     _rollTween.Kill();
     _doneCall.Kill();
     ProjectileSkill::OnDestroy();

@@ -7,7 +7,6 @@
 #include "engine/animation/AnimationLayer.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-#include "skills/base/OwnerDeathWatch.h"
 #include "skills/base/ProjectileSkill.h"
 #include "skills/effects/DamageHelper.h"
 
@@ -21,16 +20,18 @@ class PvPPlayerStateMachine;
 // owner's death during a roll ends it at once, and the use then ends without completing.
 class DovaDariRollCageAttack : public ProjectileSkill {
 public:
-    static constexpr float kPathHeight = 0.1f;
-    static constexpr float kPathRise = 0.1f;
-    static constexpr float kLastNodeClearance = 0.5f;
-    static constexpr float kLastNodeRadius = 0.6f;
-    static constexpr float kLastNodeOffset = 1.25f;
-    static constexpr float kOverlapRadius = 0.2f;
-    static constexpr float kNudgeRadius = 0.5f;
-    static constexpr float kNudgeOffset = 1.5f;
-    static constexpr float kDoneDelay = 0.1f;
+    // A test for a spot that is taken (the sphere of radius test), and the search for a free
+    // one: a sphere of radius radius on a circle of radius offset around it.
+    struct FreeSpot {
+        float test;
+        float radius;
+        float offset;
+    };
+    static constexpr FreeSpot kLastNode{0.5f, 0.6f, 1.25f};  // off the walls
+    static constexpr FreeSpot kLanding{0.2f, 0.5f, 1.5f};    // off an enemy, after the roll
+    static constexpr float kPathHeight = 0.1f;               // the rays' start and rise
     static constexpr int kPathResolution = 10;
+    static constexpr float kDoneDelay = 0.1f;
 
     engine::Ref<engine::GameObject> _allyParticle;
     engine::Ref<engine::GameObject> _enemyParticle;
@@ -52,9 +53,9 @@ public:
 
 protected:
     void PlayUse(const engine::Vector3& targetPos) override;
+    void OnOwnerDeath() override;
 
 private:
-    void OnDeath();
     void StartRoll(const std::vector<engine::Vector3>& rollPath, int use);
     void CloseCage(int use);
     void SetDamageEnemiesOnRollPath();
@@ -72,7 +73,6 @@ private:
     // The local player's character, whose controller and navigation obstacle a roll switches off.
     engine::Ref<PvPPlayerStateMachine> _player;
     std::vector<DamageableRef> _damagedEnemiesList;
-    OwnerDeathWatch _deathWatch;
 };
 
 }  // namespace Glimmets::PvP

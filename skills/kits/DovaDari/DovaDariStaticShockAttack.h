@@ -1,14 +1,14 @@
 #pragma once
 
-#include "skills/base/ProjectileSkill.h"
+#include "skills/base/AheadShotSkill.h"
 
 namespace Glimmets::PvP {
 
-// One bolt from shoot point 0 along the owner's facing over Range, launched from a clip that
-// plays at its own speed.
-class DovaDariStaticShockAttack : public ProjectileSkill {
+// One bolt from shoot point 0 along the owner's facing, launched from a clip that plays at its
+// own speed.
+class DovaDariStaticShockAttack
+    : public AheadShotSkill<Facing::Owner, EndStep::Layer, EndStep::Use> {
 protected:
-    void PlayUse(const engine::Vector3& targetPos) override;
     std::optional<float> ClipSpeed() const override { return std::nullopt; }
 };
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "skills/base/ProjectileSkill.h"
+#include "skills/base/AheadShotSkill.h"
 
 namespace Glimmets::PvP {
 
 // A ball from shoot point 0 along the owner's facing, out to Range (or a wall) and back to the
 // owner.
-class DovaDariYoyoLightningAttack : public ProjectileSkill {
-protected:
-    void PlayUse(const engine::Vector3& targetPos) override;
-    void OnClipEnd(engine::ClipState& clip, int use) override;
-};
+class DovaDariYoyoLightningAttack
+    : public AheadShotSkill<Facing::Owner, EndStep::Layer, EndStep::Use, EndStep::Clip> {};
 
 }  // namespace Glimmets::PvP

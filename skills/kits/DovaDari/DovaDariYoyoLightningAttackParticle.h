@@ -30,9 +30,10 @@ protected:
     void FrameTest() override;
 
 private:
+    // Where the owner stands, at the ball's height.
+    engine::Vector3 Home() const;
     void StartReturnBack();
     void ReturnBackUpdate();
-    engine::Vector3 Home() const;
     void FinishReturn();
 };
 

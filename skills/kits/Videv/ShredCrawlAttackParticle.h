@@ -6,12 +6,8 @@ namespace Glimmets::PvP {
 
 // A crawl shot: a bolt that tests within 0.5, flies with the tween library's default ease and
 // ends at its range without an end particle.
-class ShredCrawlAttackParticle : public BoltAttackParticle {
-public:
-    static constexpr float kTestRadius = 0.5f;
-
+class ShredCrawlAttackParticle : public FixedRadiusBolt<std::ratio<1, 2>> {
 protected:
-    float TestRadius() const override { return kTestRadius; }
     void Throw(const engine::Vector3& target) override;
 };
 

@@ -5,12 +5,6 @@
 namespace Glimmets::PvP {
 
 // A slash: a bolt that tests within 0.5.
-class ShredShredderAttackParticle : public BoltAttackParticle {
-public:
-    static constexpr float kTestRadius = 0.5f;
-
-protected:
-    float TestRadius() const override { return kTestRadius; }
-};
+class ShredShredderAttackParticle : public FixedRadiusBolt<std::ratio<1, 2>> {};
 
 }  // namespace Glimmets::PvP

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "skills/base/ProjectileSkill.h"
+#include "skills/base/AheadShotSkill.h"
 
 namespace Glimmets::PvP {
 
-// A shot from shoot point 0 straight ahead over Range; the echoed target only turns the owner.
-class ZovezoDuveAutoAttack : public ProjectileSkill {
-protected:
-    void PlayUse(const engine::Vector3& targetPos) override;
-    void OnClipEnd(engine::ClipState& clip, int use) override;
-};
+// The shot from shoot point 0 along the owner's facing.
+class ZovezoDuveAutoAttack
+    : public AheadShotSkill<Facing::Owner, EndStep::Clip, EndStep::Use, EndStep::Layer> {};
 
 }  // namespace Glimmets::PvP

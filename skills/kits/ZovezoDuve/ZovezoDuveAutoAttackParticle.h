@@ -5,12 +5,6 @@
 namespace Glimmets::PvP {
 
 // The shot: a bolt that tests within 0.5.
-class ZovezoDuveAutoAttackParticle : public BoltAttackParticle {
-public:
-    static constexpr float kTestRadius = 0.5f;
-
-protected:
-    float TestRadius() const override { return kTestRadius; }
-};
+class ZovezoDuveAutoAttackParticle : public FixedRadiusBolt<std::ratio<1, 2>> {};
 
 }  // namespace Glimmets::PvP
