@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/interfaces/IHazardParticle.h"
 #include "skills/kits/Foxie/FoxieBarrelShotAttack.h"
 #include "skills/kits/Foxie/FoxieBarrelShotAttackParticle.h"
 #include "skills/kits/Foxie/FoxieFireworkAttackParticle.h"
@@ -151,6 +152,9 @@ TEST_F(FoxieWhirlTest, TheWhirlHitsAnEnemyWalkingInOnceWhileItBurns) {
     UseAt(2, {0, 0, 6});
     ASSERT_TRUE(StepUntil([&] { return Effect(2) && Effect(2)->IsFlying(); }, 0.5));
     BaseAttackParticle& whirl = *Effect(2);
+    auto* hazard = dynamic_cast<IHazardParticle*>(&whirl);
+    ASSERT_TRUE(hazard) << "bots keep away from it";
+    EXPECT_NEAR(hazard->HazardTargetPoint().z, 6, 1e-3);
     ASSERT_TRUE(StepUntil([&] { return whirl.HitExplodeParticle->playCount() == 1; }, 3));
     w.world.Step(0.5);
     rival->transform().SetPosition({0, 0, 6});  // walks in while it burns

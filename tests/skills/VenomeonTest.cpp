@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/interfaces/IHazardParticle.h"
 #include "skills/kits/Venomeon/VenomeonBasicAttack.h"
 #include "skills/kits/Venomeon/VenomeonBasicAttackParticle.h"
 #include "skills/kits/Venomeon/VenomeonPoisonBarrage.h"
@@ -158,6 +159,20 @@ TEST_F(VenomeonTest, TheMineLandsInsideTheMapTouchesNothingInFlightAndBlastsAfte
     EXPECT_FLOAT_EQ(near.CombatController->DamageTaken, 30);
     EXPECT_FLOAT_EQ(Damage(), 0);
     EXPECT_FLOAT_EQ(mine._mineObject->transform().localScale().x, 0);
+}
+
+TEST_F(VenomeonTest, AThrownMineIsAHazardToBotsUntilItIsBackInItsPool) {
+    SetStats(Skill(2), {.range = 40, .speed = 20, .radius = 2});
+    auto hazards = [this] {
+        return w.skillParent->gameObject().GetComponentsInChildren<IHazardParticle>();
+    };
+    EXPECT_TRUE(hazards().empty());
+    Use(2, {0, 1});
+    ASSERT_TRUE(StepUntil([&] { return !hazards().empty(); }, 0.5));
+    EXPECT_NEAR(hazards()[0]->HazardTargetPoint().z, 11, 0.05) << "the landing inside the map";
+    ASSERT_TRUE(StepUntil([&] { return !Effect(2)->IsFlying(); }, 3));
+    w.world.Step(1.1);
+    EXPECT_TRUE(hazards().empty());
 }
 
 TEST_F(VenomeonWebTest, TheEnemyThatSetsTheWebOffIsHitOnceAndTheBurstHitsTheRest) {

@@ -12,6 +12,13 @@ public:
     engine::Ref<engine::GameObject> BombVisual;
     engine::Ref<engine::GameObject> ExplodeEffect;
     engine::Ref<engine::GameObject> DecalFx;
+
+    // The body, and the burst hidden until the bomb explodes.
+    void BuildParts() {
+        BombVisual = &engine::GameObject::Create("BombVisual", &gameObject());
+        ExplodeEffect = &engine::GameObject::Create("ExplodeEffect", &gameObject());
+        ExplodeEffect->SetActive(false);
+    }
 };
 
 }  // namespace Glimmets::PvP

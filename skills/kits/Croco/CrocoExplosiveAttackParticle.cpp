@@ -1,20 +1,13 @@
 #include "skills/kits/Croco/CrocoExplosiveAttackParticle.h"
 
 #include "engine/tween/Tweens.h"
+#include "skills/effects/RingPieces.h"
 #include "skills/indicators/VectorTransformHelper.h"
 
 namespace Glimmets::PvP {
 
 void CrocoExplosiveAttackParticle::AddBombPieces(int count) {
-    for (int i = 0; i < count; ++i) {
-        auto& object = engine::GameObject::Create("BombPiece", &gameObject());
-        auto& piece = object.AddComponent<CrocoExplosiveAttackBombPieceParticle>();
-        piece.BombVisual = &engine::GameObject::Create("BombVisual", &object);
-        piece.ExplodeEffect = &engine::GameObject::Create("ExplodeEffect", &object);
-        piece.ExplodeEffect->SetActive(false);
-        object.SetActive(false);
-        _bombPieces.emplace_back(&piece);
-    }
+    AddRingPieces(gameObject(), "BombPiece", count, _bombPieces);
 }
 
 void CrocoExplosiveAttackParticle::GetSmallBombsDirections() {
@@ -27,10 +20,10 @@ void CrocoExplosiveAttackParticle::Throw(const engine::Vector3& target) {
     PlayThrowParticles(true);
     TargetPoint = target;
     GetSmallBombsDirections();
-    mainExploded_ = false;
+    mainExploded_.Rearm();
     piecesExploded_ = 0;
     _canSkillBreak = false;
-    AfterLaunch(kArming, [this] { _canSkillBreak = !mainExploded_; });
+    AfterLaunch(kArming, [this] { _canSkillBreak = !mainExploded_.Exploded(); });
     ThrowTween =
         Lob(target, _height, SkillStatsInfo->AttackSpeed, _animationCurve).OnComplete([this] {
             ExplodeMainBomb();
@@ -44,9 +37,8 @@ void CrocoExplosiveAttackParticle::FrameTest() {
 }
 
 void CrocoExplosiveAttackParticle::ExplodeMainBomb() {
-    if (mainExploded_)
+    if (!mainExploded_.Trip())
         return;
-    mainExploded_ = true;
     BlastAndBreak();
     _canSkillBreak = false;
     ThrowTween.Kill();

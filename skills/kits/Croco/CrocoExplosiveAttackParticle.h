@@ -7,6 +7,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/BlastGuard.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackBombPieceParticle.h"
 
 namespace Glimmets::PvP {
@@ -49,7 +50,7 @@ private:
     void ExplodeSmallBomb(CrocoExplosiveAttackBombPieceParticle& piece);
     void ResetPieces();
 
-    bool mainExploded_ = false;
+    BlastGuard mainExploded_;
     std::size_t piecesExploded_ = 0;
     std::vector<engine::Tween> pieceTweens_;
 };

@@ -3,19 +3,13 @@
 #include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "skills/effects/RingPieces.h"
 #include "skills/indicators/VectorTransformHelper.h"
 
 namespace Glimmets::PvP {
 
 void FoxieFireworkCrazeAttackParticle::AddFireworks(int count) {
-    for (int i = 0; i < count; ++i) {
-        auto& object = engine::GameObject::Create("Firework", &gameObject());
-        auto& firework = object.AddComponent<FoxieFireworkParticleHandler>();
-        firework._explodeFx = &engine::GameObject::Create("ExplodeFx", &object);
-        firework._explodeFx->SetActive(false);
-        object.SetActive(false);
-        _fireworks.emplace_back(&firework);
-    }
+    AddRingPieces(gameObject(), "Firework", count, _fireworks);
 }
 
 void FoxieFireworkCrazeAttackParticle::GetFireworksDirections() {

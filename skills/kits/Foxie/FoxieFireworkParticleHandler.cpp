@@ -16,9 +16,10 @@ void FoxieFireworkParticleHandler::ThrowFirework(PvPCharacterCombatController& c
     _damageRadius = damageRadius;
     _enemyLayerMask = enemyLayerMask;
     _skillLayerMask = skillLayerMask;
-    _exploded = false;
+    _exploded.Rearm();
     _canHitDamage = false;
-    _armTween = engine::Tweens::DelayedCall(*this, kArming, [this] { _canHitDamage = !_exploded; });
+    _armTween = engine::Tweens::DelayedCall(*this, kArming,
+                                            [this] { _canHitDamage = !_exploded.Exploded(); });
     _throwFireworkTween = engine::Tweens::Path(transform(), std::move(path), speed, false,
                                                BaseAttackParticle::kLobPathResolution)
                               .SetSpeedBased()
@@ -37,9 +38,8 @@ void FoxieFireworkParticleHandler::Update() {
 }
 
 void FoxieFireworkParticleHandler::Explode() {
-    if (_exploded)
+    if (!_exploded.Trip())
         return;
-    _exploded = true;
     CreateDamage();
     if (auto* fx = _explodeFx.Get())
         fx->SetActive(true);

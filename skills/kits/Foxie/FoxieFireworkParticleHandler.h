@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/Tween.h"
+#include "skills/effects/BlastGuard.h"
 
 namespace Glimmets::PvP {
 
@@ -27,6 +28,11 @@ public:
     std::function<void(const Report&)> OnGiveDamage;  // set while the box has it registered
     std::function<void()> OnUsageComplete;
 
+    // The burst, hidden until the firework explodes.
+    void BuildParts() {
+        _explodeFx = &engine::GameObject::Create("ExplodeFx", &gameObject());
+        _explodeFx->SetActive(false);
+    }
     void ThrowFirework(PvPCharacterCombatController& combatController,
                        std::vector<engine::Vector3> path, float speed, float damageRadius,
                        engine::LayerMask enemyLayerMask, engine::LayerMask skillLayerMask);
@@ -42,7 +48,7 @@ private:
     engine::Tween _attackEndTween;
     engine::Tween _armTween;
     bool _canHitDamage = false;
-    bool _exploded = false;
+    BlastGuard _exploded;
     float _damageRadius = 0;
     engine::LayerMask _enemyLayerMask;
     engine::LayerMask _skillLayerMask;

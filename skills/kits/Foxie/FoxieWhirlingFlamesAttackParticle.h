@@ -3,14 +3,14 @@
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
-#include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/HazardAttackParticle.h"
 
 namespace Glimmets::PvP {
 
 // The fire whirl: flies over walls onto the ground at the target, waits _explodeDelay, then
 // burns from 0.2 s to _whirlingFlameDuration, hitting and breaking what is or comes within
 // DamageRadius, each once per use.
-class FoxieWhirlingFlamesAttackParticle : public BaseAttackParticle {
+class FoxieWhirlingFlamesAttackParticle : public HazardAttackParticle {
 public:
     static constexpr float kIgnition = 0.2f;
 

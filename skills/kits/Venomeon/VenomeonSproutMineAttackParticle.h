@@ -3,14 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/math/AnimationCurve.h"
-#include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/HazardAttackParticle.h"
 
 namespace Glimmets::PvP {
 
 // The mine: an arc through a middle point at height _height onto the ground at the target,
 // touching nothing in flight; it swells to 1.6 times its size and shakes for _mineExplodeDelay
 // seconds after landing, then blasts every enemy within DamageRadius.
-class VenomeonSproutMineAttackParticle : public BaseAttackParticle {
+class VenomeonSproutMineAttackParticle : public HazardAttackParticle {
 public:
     static constexpr float kGrowTime = 0.2f;
     static constexpr float kTurnTime = 0.8f;
