@@ -28,12 +28,12 @@ public:
     static std::vector<engine::Vector3> RingDirections(std::size_t count);
     // atan2(y, x) of the normalised vector, in [0, 360).
     static float GetAngleFromVectorFloat(const engine::Vector3& dir);
-    // The first of 60 points on a circle of radius offset around node (from +x, every 6°) where a
-    // sphere of radius radius touches nothing on the mask; node itself when all are blocked.
     // point with x and z clamped to [-halfSize, halfSize] (y unchanged); a zero half-size keeps
     // the point as it is.
     static engine::Vector3 ClampToHalfSize(const engine::Vector3& point,
                                            const engine::Vector3& halfSize);
+    // The first of 60 points on a circle of radius offset around node (from +x, every 6°) where a
+    // sphere of radius radius touches nothing on the mask; node itself when all are blocked.
     static engine::Vector3 ReCalculateLastPathNode(const engine::Vector3& node, float radius,
                                                    float offset, engine::LayerMask layerMask);
 };
