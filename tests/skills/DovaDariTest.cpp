@@ -42,8 +42,8 @@ SkillBase& AddYoyo(engine::GameObject& form) {
     return yoyo;
 }
 
-// DovaDari's first form (bolt, yo-yo, thunder) against a rival far ahead; SecondForm() swaps in
-// the static shock and the roll cage.
+// DovaDari's first form (bolt, yo-yo, thunder) against a rival far ahead; DovaDariSecondFormTest
+// swaps in the static shock and the roll cage.
 class DovaDariTest : public KitTest {
 protected:
     FormSkills Form() const override {
