@@ -267,15 +267,6 @@ void BaseAttackParticle::FlyStraight(const engine::Vector3& target, bool endPart
     });
 }
 
-engine::Tween BaseAttackParticle::Lob(const engine::Vector3& target, float height, float speed,
-                                      const engine::AnimationCurve& ease) {
-    const engine::Vector3 from = transform().position();
-    const engine::Vector3 middle((from.x + target.x) / 2, height, (from.z + target.z) / 2);
-    return engine::Tweens::Path(transform(), {middle, target}, speed, false, kLobPathResolution)
-        .SetSpeedBased()
-        .SetEase(ease);
-}
-
 bool BaseAttackParticle::StopAtWallOrHit(float radius) {
     const engine::Vector3 position = transform().position();
     bool hit = false;

@@ -101,10 +101,6 @@ public:
     // The same, where the attack ends at the end of the flight, with the end particle when
     // endParticle is set.
     void FlyStraight(const engine::Vector3& target, bool endParticle);
-    // A Catmull-Rom arc from where the effect is through a middle point at world height height
-    // to target, at speed units a second (speed-based) eased by ease; the caller sets its end.
-    engine::Tween Lob(const engine::Vector3& target, float height, float speed,
-                      const engine::AnimationCurve& ease);
     // A bolt's frame test: a wall within radius ends it with the end particle; otherwise a new
     // enemy within radius ends it with the hit particle. True when it ended.
     bool StopAtWallOrHit(float radius);

@@ -9,10 +9,7 @@ void CrocoBallisticAttackParticle::Throw(const engine::Vector3& target) {
     AfterLaunch(kArming, [this] { CanHitDamage = true; });
     if (auto* bomb = _bombVisual.Get())
         bomb->SetActive(true);
-    ThrowTween =
-        Lob(target, _height, SkillStatsInfo->AttackSpeed, _animationCurve).OnComplete([this] {
-            Explode();
-        });
+    ThrowTween = Lob(target, SkillStatsInfo->AttackSpeed).OnComplete([this] { Explode(); });
 }
 
 void CrocoBallisticAttackParticle::FrameTest() {

@@ -2,21 +2,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/math/AnimationCurve.h"
-#include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/LobAttackParticle.h"
 
 namespace Glimmets::PvP {
 
 // The bomb: an arc through a middle point at height _height to the target; from 0.4 s on a
 // wall within 0.25 explodes it in the air. The explosion hits and breaks everything within
 // DamageRadius, once per throw.
-class CrocoBallisticAttackParticle : public BaseAttackParticle {
+class CrocoBallisticAttackParticle : public LobAttackParticle {
 public:
     static constexpr float kArming = 0.4f;
     static constexpr float kWallRadius = 0.25f;
 
-    float _height = 3;
-    engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::Ref<engine::GameObject> _bombVisual;
 
 protected:

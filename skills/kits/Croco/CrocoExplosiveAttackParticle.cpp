@@ -24,10 +24,7 @@ void CrocoExplosiveAttackParticle::Throw(const engine::Vector3& target) {
     piecesExploded_ = 0;
     _canSkillBreak = false;
     AfterLaunch(kArming, [this] { _canSkillBreak = !mainExploded_.Exploded(); });
-    ThrowTween =
-        Lob(target, _height, SkillStatsInfo->AttackSpeed, _animationCurve).OnComplete([this] {
-            ExplodeMainBomb();
-        });
+    ThrowTween = Lob(target, SkillStatsInfo->AttackSpeed).OnComplete([this] { ExplodeMainBomb(); });
 }
 
 void CrocoExplosiveAttackParticle::FrameTest() {

@@ -6,8 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
-#include "skills/effects/BaseAttackParticle.h"
 #include "skills/effects/BlastGuard.h"
+#include "skills/effects/LobAttackParticle.h"
 #include "skills/kits/Croco/CrocoExplosiveAttackBombPieceParticle.h"
 
 namespace Glimmets::PvP {
@@ -17,7 +17,7 @@ namespace Glimmets::PvP {
 // its pieces in a ring (piece i towards i × 360 / n degrees from +x towards +z, i × 0.08 s
 // apart) over _smallPiecesRange; each piece hits within DamageRadius / 1.5 where it lands, as
 // a second hit report. The attack ends, and the pieces are reset, 1 s after the last piece.
-class CrocoExplosiveAttackParticle : public BaseAttackParticle {
+class CrocoExplosiveAttackParticle : public LobAttackParticle {
 public:
     static constexpr float kArming = 0.3f;
     static constexpr float kWallRadius = 0.15f;
@@ -26,8 +26,6 @@ public:
     static constexpr float kPieceSpeedShare = 0.8f;
     static constexpr float kEndAfterLastPiece = 1.0f;
 
-    float _height = 3;
-    engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::AnimationCurve _bombPiecesCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     std::vector<engine::Ref<CrocoExplosiveAttackBombPieceParticle>> _bombPieces;
     std::vector<engine::Vector3> _smallBombsDirectionList;

@@ -7,9 +7,10 @@ void FoxieFireworkAttackParticle::Throw(const engine::Vector3& target) {
     CanSkillBreak = false;
     AfterLaunch(kArming, [this] { CanSkillBreak = true; });
     TargetPoint = target;
-    ThrowTween = Lob({target.x, kLandingHeight, target.z}, _height, SkillStatsInfo->AttackSpeed,
-                     _animationCurve)
-                     .OnComplete([this] { Explode(); });
+    ThrowTween =
+        Lob({target.x, kLandingHeight, target.z}, SkillStatsInfo->AttackSpeed).OnComplete([this] {
+            Explode();
+        });
 }
 
 void FoxieFireworkAttackParticle::FrameTest() {

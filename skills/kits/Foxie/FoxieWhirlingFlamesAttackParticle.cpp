@@ -7,8 +7,9 @@ void FoxieWhirlingFlamesAttackParticle::Throw(const engine::Vector3& target) {
     TargetPoint = target;
     if (auto* sound = _explosionSound.Get())
         sound->Play();
-    ThrowTween = Lob({target.x, 0, target.z}, _height, SkillStatsInfo->AttackSpeed, _animationCurve)
-                     .OnComplete([this] { AfterLaunch(_explodeDelay, [this] { Explode(); }); });
+    ThrowTween = Lob({target.x, 0, target.z}, SkillStatsInfo->AttackSpeed).OnComplete([this] {
+        AfterLaunch(_explodeDelay, [this] { Explode(); });
+    });
 }
 
 void FoxieWhirlingFlamesAttackParticle::Explode() {

@@ -2,7 +2,6 @@
 
 #include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/math/AnimationCurve.h"
 #include "skills/effects/HazardAttackParticle.h"
 
 namespace Glimmets::PvP {
@@ -18,8 +17,6 @@ public:
     engine::Ref<engine::AudioSource> _whirlingWindSound;
     float _explodeDelay = 1.5f;
     float _whirlingFlameDuration = 1.5f;
-    float _height = 3;
-    engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
 protected:
     void Throw(const engine::Vector3& target) override;

@@ -11,10 +11,7 @@ void VenomeonSproutMineAttackParticle::Throw(const engine::Vector3& target) {
     if (auto* mine = _mineObject.Get())
         engine::Tweens::Scale(mine->transform(), 1.0f, kGrowTime);
     engine::Tweens::Rotate(transform(), engine::Quaternion(1, 0, 0, 0), kTurnTime);
-    ThrowTween =
-        Lob(landing, _height, SkillStatsInfo->AttackSpeed, _animationCurve).OnComplete([this] {
-            Land();
-        });
+    ThrowTween = Lob(landing, SkillStatsInfo->AttackSpeed).OnComplete([this] { Land(); });
 }
 
 void VenomeonSproutMineAttackParticle::Land() {

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/math/AnimationCurve.h"
 #include "skills/effects/HazardAttackParticle.h"
 
 namespace Glimmets::PvP {
@@ -17,8 +16,6 @@ public:
     static constexpr float kSwell = 1.6f;
 
     float _mineExplodeDelay = 1.5f;
-    float _height = 3;
-    engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     engine::Ref<engine::GameObject> _mineObject;
 
 protected:

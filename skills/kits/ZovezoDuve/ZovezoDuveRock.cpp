@@ -12,8 +12,8 @@ void ZovezoDuveRock::Throw(const engine::Vector3& target) {
     CanSkillBreak = false;
     AfterLaunch(kHitArming, [this] { CanHitDamage = true; });
     AfterLaunch(kWallArming, [this] { CanSkillBreak = true; });
-    ThrowTween = Lob(target, _height, SkillStatsInfo->AttackSpeed + ThrowTime, _animationCurve)
-                     .OnComplete([this] { Explode(); });
+    ThrowTween =
+        Lob(target, SkillStatsInfo->AttackSpeed + ThrowTime).OnComplete([this] { Explode(); });
 }
 
 void ZovezoDuveRock::FrameTest() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/math/AnimationCurve.h"
-#include "skills/effects/BaseAttackParticle.h"
+#include "skills/effects/LobAttackParticle.h"
 
 namespace Glimmets::PvP {
 
@@ -9,13 +8,11 @@ namespace Glimmets::PvP {
 // at AttackSpeed + ThrowTime eased by _animationCurve. Armed for hits after 0.25 s and for walls
 // after 0.4 s (a quarter of the damage radius); it explodes with the full damage radius at the
 // path's end, on a wall or on a new enemy, once per throw.
-class ZovezoDuveRock : public BaseAttackParticle {
+class ZovezoDuveRock : public LobAttackParticle {
 public:
     static constexpr float kHitArming = 0.25f;
     static constexpr float kWallArming = 0.4f;
 
-    float _height = 3;
-    engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     float ThrowTime = 0;
 
 protected:
