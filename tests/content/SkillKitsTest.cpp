@@ -227,6 +227,7 @@ TEST(SkillKitsTest, DovaDarisFormsTradeTheThunderForTheRollCageWithItsClipsAndCa
     EXPECT_TRUE(player->FindClip(roll->ThirdAnimClip));
     ASSERT_TRUE(roll->_allyParticle && roll->_enemyParticle);
     EXPECT_FALSE(roll->_allyParticle->activeSelf());
+    EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0) << "every class has its kit values";
 }
 
 }  // namespace
