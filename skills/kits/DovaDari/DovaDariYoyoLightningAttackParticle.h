@@ -21,9 +21,9 @@ public:
     // The share of the way home covered each frame, read at 0..0.25 over the first second back.
     engine::AnimationCurve _returnCurve = engine::AnimationCurve::Linear(0, 0.05f, 0.25f, 0.3f);
     float _returnTimeout = 3;
-    bool _onReturningBack = false;
     float _animationTimePosition = 0;
     float currentLerpTime = 0;
+    bool _onReturningBack = false;  // the return leg is running
 
 protected:
     void Throw(const engine::Vector3& target) override;
