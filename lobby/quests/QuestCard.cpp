@@ -33,8 +33,12 @@ int QuestCard::Active() const {
     return index == 1 ? 1 : 0;
 }
 
-bool QuestCard::CompletedAfterBattle() const {
-    return Shown(Quest.AfterProgresses) >= Shown(Quest.Values);
+bool QuestCard::CompletedBefore() const {
+    return Shown(Quest.Progresses) >= Shown(Quest.Values);
+}
+
+bool QuestCard::CompletedByBattle() const {
+    return !CompletedBefore() && Shown(Quest.Values) <= Shown(Quest.AfterProgresses);
 }
 
 void QuestCard::Init(const Glimmets::Quest::Quest& quest, bool endgameQuest) {
@@ -114,6 +118,10 @@ void QuestCard::SetAsCompleted(MedalsCallback callback) {
 }
 
 void QuestCard::Fill(MedalsCallback callback) {
+    if (CompletedBefore()) {
+        FillImmediate(std::move(callback));
+        return;
+    }
     _bringFrontTween.Kill();
     _bringFrontTween = engine::Tweens::Scale(transform(), 1.2f, kBringTime);
     _bringFrontTween.OnComplete([this, callback = std::move(callback)]() mutable {
@@ -123,7 +131,7 @@ void QuestCard::Fill(MedalsCallback callback) {
             [this, max](float value) { SetProgression(value, max); },
             static_cast<float>(Shown(Quest.AfterProgresses)), kFillTime);
         _fillerTween.OnComplete([this, callback = std::move(callback)]() mutable {
-            if (CompletedAfterBattle()) {
+            if (CompletedByBattle()) {
                 SetAsCompleted(std::move(callback));
                 return;
             }
@@ -137,10 +145,16 @@ void QuestCard::Fill(MedalsCallback callback) {
 }
 
 void QuestCard::FillImmediate(MedalsCallback callback) {
+    if (CompletedBefore()) {
+        transform().SetLocalScale(engine::Vector3(1.0f));
+        if (callback)
+            callback(0);
+        return;
+    }
     transform().SetLocalScale(engine::Vector3(1.0f));
     SetProgression(static_cast<float>(Shown(Quest.Progresses)),
                    static_cast<float>(Shown(Quest.Values)));
-    if (CompletedAfterBattle())
+    if (CompletedByBattle())
         SetAsCompleted(std::move(callback));
     else if (callback)
         callback(0);

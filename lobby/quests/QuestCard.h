@@ -47,7 +47,8 @@ public:
     // endgameQuest: on the end-of-battle screen, which shows the battle's gain.
     void Init(const Glimmets::Quest::Quest& quest, bool endgameQuest);
     // Counts from the progress before the battle to the one after; then callback(the reward
-    // when the quest is complete after the battle, else 0).
+    // when this battle completed the quest, else 0). A quest completed before the battle keeps
+    // its completed look and calls back 0 at once.
     void Fill(MedalsCallback callback);
     void FillImmediate(MedalsCallback callback);
     void SetAsCompleted();
@@ -61,7 +62,8 @@ private:
     // The shown pair's index, kept inside the two pairs.
     int Active() const;
     int Shown(const std::array<int, 2>& values) const { return values[Active()]; }
-    bool CompletedAfterBattle() const;
+    bool CompletedBefore() const;
+    bool CompletedByBattle() const;
 
     engine::Tween _fillerTween;
     engine::Tween _bringFrontTween;

@@ -203,6 +203,11 @@ TEST(QuestsTest, AnEndOfBattleFillCountsToTheAfterProgressAndPaysOnlyOnCompletio
     EXPECT_EQ(completing.Progress(), "COMPLETED");
     EXPECT_EQ(completing.medals, std::vector<int>{30});
 
+    CardFixture doneBefore(5, 6);
+    doneBefore.Fill();
+    EXPECT_EQ(doneBefore.Progress(), "COMPLETED");
+    EXPECT_EQ(doneBefore.medals, std::vector<int>{0}) << "completed by an earlier battle";
+
     CardFixture immediate(3, 4);
     immediate.card.FillImmediate([&](int m) { immediate.medals.push_back(m); });
     EXPECT_EQ(immediate.Progress(), "3/5");
