@@ -25,6 +25,7 @@
 #include "battle/waiting/WaitingRoomManager.h"
 #include "content/battle/ArenaContent.h"
 #include "content/battle/BattleSceneData.h"
+#include "content/battle/EndgamePanelPrefab.h"
 #include "content/battle/PlayerTemplate.h"
 #include "content/bots/BotTemplate.h"
 #include "engine/AssetCatalogue.h"
@@ -45,6 +46,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "lobby/results/EndgamePanel.h"
 #include "modes/duel/DuelCombatInterface.h"
 #include "online/catalogue/DataAsset.h"
 #include "online/user/PlaySettings.h"
@@ -271,6 +273,7 @@ void BuildBattleScene(engine::Scene& scene) {
     service.CameraController = &AddCameras(scene, data);
     service.UIController = AddHud(scene);
     AddModeRules(service.UIController.Get(), flow, countdown);
+    flow.EndgamePanel = &BuildEndgamePanel(scene);
 }
 
 void BuildWaitingRoomScene(engine::Scene& scene) {

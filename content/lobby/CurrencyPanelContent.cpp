@@ -1,13 +1,13 @@
 #include "content/lobby/ContentVectors.h"
 #include "content/lobby/LobbyBuild.h"
 #include "content/lobby/ProgressionContent.h"
+#include "content/lobby/ProgressionWidgets.h"
 #include "engine/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/rewards/CurrencyPanelController.h"
 #include "lobby/rewards/TweenUIFlow.h"
 
 namespace Glimmets::Content {
-namespace {
 
 engine::Prefab FlowIcon(const RewardFlowContent& values, const std::string& name) {
     const std::string sprite = LobbyWidgets::Sprite(values.icon);
@@ -23,6 +23,8 @@ engine::Prefab FlowIcon(const RewardFlowContent& values, const std::string& name
                 particle._scaleCompleteTime = values.scaleCompleteTime;
             }};
 }
+
+namespace {
 
 // A counter: its icon, its number, the flow that lands on it and the flow's default start.
 void BuildCounter(LobbyBuild& build, engine::GameObject& canvas, const std::string& name,

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/lobby/ProgressionContent.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/math/MathTypes.h"
 #include "engine/ui/Button.h"
 
@@ -23,5 +25,11 @@ engine::GameObject& PlacedUi(engine::GameObject& parent, const std::string& name
 // images and level text, named after the button.
 PvPBase::TrophyRoad::TrophyButton& BuildTrophyButton(const LobbyWidgets& ui,
                                                      engine::Button& button);
+
+// The template of a quest card (the quest screens' and the end screen's) in the given look.
+engine::Prefab QuestCardTemplate(const QuestCardContent& look);
+
+// The icon a reward flow launches: its picture and its timings.
+engine::Prefab FlowIcon(const RewardFlowContent& values, const std::string& name);
 
 }  // namespace Glimmets::Content

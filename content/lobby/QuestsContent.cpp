@@ -35,32 +35,6 @@ engine::TextLabel& PlacedLabel(engine::GameObject& parent, const std::string& na
     return label;
 }
 
-engine::Prefab QuestCardTemplate(const QuestCardContent& look) {
-    for (const std::string* sprite :
-         {&look.completedFill, &look.completedBackground, &look.completedQuest})
-        LobbyWidgets::Sprite(*sprite);
-    return {
-        "QuestCard", [look](engine::GameObject& root) {
-            auto& card = root.AddComponent<Quest::QuestCard>();
-            card._backgroundImage =
-                PlacedImage(root, "Background", {0, 0, kCardSize.x, kCardSize.y}, look.background);
-            card._questImage = PlacedImage(root, "QuestImage", {-100, 40, 96, 96}, "");
-            card.MedalImage = PlacedImage(root, "Medal", {90, 80, 48, 48}, "Medal").gameObject();
-            card._rewardText = PlacedLabel(root, "Reward", {130, 80, 60, 40});
-            card._descriptionText = PlacedLabel(root, "Description", {40, 20, 220, 80});
-            auto& bar = PlacedImage(root, "ProgressBar", {0, -70, 280, 30}, "LobbyBar");
-            card._progressionSlider = bar.gameObject().AddComponent<engine::Slider>();
-            card._progressionSlider->SetInteractable(false);
-            card._fillImage = PlacedImage(bar.gameObject(), "Fill", {0, 0, 280, 30}, look.fill);
-            card._progressionText = PlacedLabel(root, "Progress", {0, -70, 200, 30});
-            card._increaseText = PlacedLabel(root, "Increase", {120, -40, 80, 30});
-            card._increaseText->gameObject().SetActive(false);
-            card._completedFillSprite = look.completedFill;
-            card._completedBackgroundSprite = look.completedBackground;
-            card._completedQuestSprite = look.completedQuest;
-        }};
-}
-
 engine::Prefab EmptyCardTemplate(const QuestCardContent& look) {
     const std::string sprite = LobbyWidgets::Sprite(look.placeholder);
     return {"EmptyQuestCard", [sprite](engine::GameObject& root) {
@@ -92,6 +66,32 @@ void RegisterQuestPictures() {
 }
 
 }  // namespace
+
+engine::Prefab QuestCardTemplate(const QuestCardContent& look) {
+    for (const std::string* sprite :
+         {&look.completedFill, &look.completedBackground, &look.completedQuest})
+        LobbyWidgets::Sprite(*sprite);
+    return {
+        "QuestCard", [look](engine::GameObject& root) {
+            auto& card = root.AddComponent<Quest::QuestCard>();
+            card._backgroundImage =
+                PlacedImage(root, "Background", {0, 0, kCardSize.x, kCardSize.y}, look.background);
+            card._questImage = PlacedImage(root, "QuestImage", {-100, 40, 96, 96}, "");
+            card.MedalImage = PlacedImage(root, "Medal", {90, 80, 48, 48}, "Medal").gameObject();
+            card._rewardText = PlacedLabel(root, "Reward", {130, 80, 60, 40});
+            card._descriptionText = PlacedLabel(root, "Description", {40, 20, 220, 80});
+            auto& bar = PlacedImage(root, "ProgressBar", {0, -70, 280, 30}, "LobbyBar");
+            card._progressionSlider = bar.gameObject().AddComponent<engine::Slider>();
+            card._progressionSlider->SetInteractable(false);
+            card._fillImage = PlacedImage(bar.gameObject(), "Fill", {0, 0, 280, 30}, look.fill);
+            card._progressionText = PlacedLabel(root, "Progress", {0, -70, 200, 30});
+            card._increaseText = PlacedLabel(root, "Increase", {120, -40, 80, 30});
+            card._increaseText->gameObject().SetActive(false);
+            card._completedFillSprite = look.completedFill;
+            card._completedBackgroundSprite = look.completedBackground;
+            card._completedQuestSprite = look.completedQuest;
+        }};
+}
 
 void BuildQuests(LobbyBuild& build) {
     const ProgressionContent values = ReadProgressionContent();
