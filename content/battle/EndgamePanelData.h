@@ -38,6 +38,7 @@ struct EndgamePanelData {
     int ScoreBoardRows = 3;  // per team: at least the largest team of Team and Shootout
     float ScoreBoardRowHeight = 80;
     float UnlockClipSeconds = 0.5f;
+    float ResultSoundSeconds = 2;
     // Development runs (--play): seconds after the reveal before going back to base.
     float AutoBackToBaseSeconds = 2;
     RewardFlowContent MedalFlow;
@@ -53,8 +54,8 @@ struct EndgamePanelData {
             Json::F("ButtonsPanel", &E::ButtonsPanel), Json::F("RematchButton", &E::RematchButton),
             Json::F("BackToBaseButton", &E::BackToBaseButton), Json::F("Quests", &E::Quests),
             Json::F("PageButtons", &E::PageButtons), Json::F("ScoreBoard", &E::ScoreBoard),
-            Json::F("ContinueButton", &E::ContinueButton),
-            Json::F("RematchText", &E::RematchText), Json::F("BackToBaseText", &E::BackToBaseText),
+            Json::F("ContinueButton", &E::ContinueButton), Json::F("RematchText", &E::RematchText),
+            Json::F("BackToBaseText", &E::BackToBaseText),
             Json::F("ContinueText", &E::ContinueText), Json::F("QuestsTitle", &E::QuestsTitle),
             Json::F("PostFailedInfo", &E::PostFailedInfo),
             Json::F("QuestCardSize", &E::QuestCardSize),
@@ -64,6 +65,7 @@ struct EndgamePanelData {
             Json::F("ScoreBoardRows", &E::ScoreBoardRows),
             Json::F("ScoreBoardRowHeight", &E::ScoreBoardRowHeight),
             Json::F("UnlockClipSeconds", &E::UnlockClipSeconds),
+            Json::F("ResultSoundSeconds", &E::ResultSoundSeconds),
             Json::F("AutoBackToBaseSeconds", &E::AutoBackToBaseSeconds),
             Json::F("MedalFlow", &E::MedalFlow), Json::F("QuestCard", &E::QuestCard),
             Json::F("Hints", &E::Hints));

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -50,7 +51,8 @@ engine::Button& TextButton(GameObject& parent, const char* name, const HudRectDa
     return button;
 }
 
-engine::AudioSource& Sound(GameObject& parent, const char* clip) {
+engine::AudioSource& Sound(GameObject& parent, const char* clip, float seconds) {
+    engine::Engine::Current().Module<engine::AudioSystem>().AddClip({clip, seconds});
     auto& source = GameObject::Create(clip, &parent).AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     source.SetClip(clip);
@@ -64,8 +66,8 @@ void BuildResult(GameObject& root, const EndgamePanelData& data, BattleEnd::Endg
     auto& confetti = GameObject::Create("Confetti", &root).AddComponent<engine::ParticleSystem>();
     confetti.playOnAwake = false;
     result._confetti = &confetti;
-    result._winSound = &Sound(root, "EndgameWin");
-    result._loseSound = &Sound(root, "EndgameLose");
+    result._winSound = &Sound(root, "EndgameWin", data.ResultSoundSeconds);
+    result._loseSound = &Sound(root, "EndgameLose", data.ResultSoundSeconds);
     panel.EndgameResultGUI = &result;
 }
 
@@ -107,10 +109,10 @@ void BuildFameBar(GameObject& root, const EndgamePanelData& data, BattleEnd::End
 void BuildButtons(GameObject& root, const EndgamePanelData& data, BattleEnd::EndgamePanel& panel) {
     GameObject& buttons = Place(root, "ButtonsPanel", data.ButtonsPanel);
     panel._buttonsPanel = &buttons.transform();
-    panel._restartButton = &TextButton(buttons, "RematchButton", data.RematchButton,
-                                       data.RematchText);
-    panel._backToBaseButton = &TextButton(buttons, "BackToBaseButton", data.BackToBaseButton,
-                                          data.BackToBaseText);
+    panel._restartButton =
+        &TextButton(buttons, "RematchButton", data.RematchButton, data.RematchText);
+    panel._backToBaseButton =
+        &TextButton(buttons, "BackToBaseButton", data.BackToBaseButton, data.BackToBaseText);
 }
 
 Omber::Common::PageSwiper::PageSwiper& BuildPageSwiper(GameObject& root,
@@ -136,8 +138,8 @@ void BuildQuests(GameObject& root, const EndgamePanelData& data, const LobbyWidg
     auto& quests = root.AddComponent<BattleEnd::EndgameQuestGUI>();
     quests._questPanel = &questPanel;
     HudRectData header = data.Quests;
-    header.Position = {Vec(data.Quests.Position).x, Vec(data.Quests.Position).y +
-                                                        Vec(data.Quests.Size).y / 2 + 40};
+    header.Position = {Vec(data.Quests.Position).x,
+                       Vec(data.Quests.Position).y + Vec(data.Quests.Size).y / 2 + 40};
     header.Size = {Vec(data.Quests.Size).x, 60};
     GameObject& title = Place(questPanel, "QuestHeader", header);
     Label(title, "Title", Vec(header.Size)).SetText(data.QuestsTitle);
@@ -173,9 +175,9 @@ std::vector<BattleEnd::TeamGameScoreBoardGUI::TeamGameScoreBoardItemGUI> Rows(
     const float width = Vec(data.ScoreBoard.Size).x / 2 - 40;
     for (int i = 0; i < data.ScoreBoardRows; ++i) {
         const std::string name = std::string(team) + "Row" + std::to_string(i);
-        GameObject& row = Place(parent, name.c_str(),
-                                {{x, 160 - data.ScoreBoardRowHeight * i},
-                                 {width, data.ScoreBoardRowHeight}});
+        GameObject& row =
+            Place(parent, name.c_str(),
+                  {{x, 160 - data.ScoreBoardRowHeight * i}, {width, data.ScoreBoardRowHeight}});
         BattleEnd::TeamGameScoreBoardGUI::TeamGameScoreBoardItemGUI item;
         item.profileImage = &Picture(row, "Profile", {64, 64});
         item.NameText = &Label(row, "Name", {width / 2, 60});
@@ -197,8 +199,8 @@ void BuildScoreBoard(GameObject& root, const EndgamePanelData& data,
     const float quarter = Vec(data.ScoreBoard.Size).x / 4;
     board.Team1scoreBoardItems = Rows(boardPanel, data, "Team1", -quarter);
     board.Team2scoreBoardItems = Rows(boardPanel, data, "Team2", quarter);
-    engine::Button& next = TextButton(root, "TeamContinueButton", data.ContinueButton,
-                                      data.ContinueText);
+    engine::Button& next =
+        TextButton(root, "TeamContinueButton", data.ContinueButton, data.ContinueText);
     next.gameObject().SetActive(false);
     panel._teamGameScoreBoardGUI = &board;
     panel._teamGUIContinueButton = &next;
@@ -233,7 +235,8 @@ BattleEnd::EndgamePanel& BuildEndgamePanel(engine::Scene& scene) {
     BuildQuests(root, data, widgets, panel);
     BuildScoreBoard(root, data, panel);
     panel._miniDescriptionControllers = widgets.Hints(root, data.Hints);
-    panel._postFailedInfo = data.PostFailedInfo.empty() ? panel._postFailedInfo : data.PostFailedInfo;
+    panel._postFailedInfo =
+        data.PostFailedInfo.empty() ? panel._postFailedInfo : data.PostFailedInfo;
     if (PlaySettings::Current().mode)
         panel._autoBackToBaseDelay = data.AutoBackToBaseSeconds;
     root.SetActive(false);

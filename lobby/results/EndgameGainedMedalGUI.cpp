@@ -41,19 +41,20 @@ void EndgameGainedMedalGUI::GainMedal(int gainedMedal) {
     SetText();
 }
 
-void EndgameGainedMedalGUI::SendMedalsToTrophyButton(int medalCountPerParticle,
-                                                     TweenUIFlow& uiFlow,
+void EndgameGainedMedalGUI::SendMedalsToTrophyButton(int medalCountPerParticle, TweenUIFlow& uiFlow,
                                                      BattleEnd::EndgameTrophyGUI& bar) {
     if (GainedMedalCount <= 0)
         return;
-    const engine::Vector3 from = _medalExitPoint ? _medalExitPoint->position() : transform().position();
+    const engine::Vector3 from =
+        _medalExitPoint ? _medalExitPoint->position() : transform().position();
     engine::Ref<BattleEnd::EndgameTrophyGUI> target(&bar);
-    uiFlow.Use<int>({from.x, from.y},
-                    [target](int medals) {
-                        if (target)
-                            target->GainFame(medals);
-                    },
-                    FlowValues(GainedMedalCount, medalCountPerParticle));
+    uiFlow.Use<int>(
+        {from.x, from.y},
+        [target](int medals) {
+            if (target)
+                target->GainFame(medals);
+        },
+        FlowValues(GainedMedalCount, medalCountPerParticle));
 }
 
 }  // namespace Glimmets::PvP::UI

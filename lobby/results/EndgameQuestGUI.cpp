@@ -91,12 +91,13 @@ void EndgameQuestGUI::SendMedalsToTrophyButton() {
         const engine::Vector3 from =
             _medalExitPoint ? _medalExitPoint->position() : transform().position();
         engine::Ref<EndgameTrophyGUI> target(bar);
-        _uiFlow->Use<int>({from.x, from.y},
-                          [target](int medals) {
-                              if (target)
-                                  target->GainFame(medals);
-                          },
-                          PvP::UI::FlowValues(_totalGainedMedal, _medalCountPerParticle));
+        _uiFlow->Use<int>(
+            {from.x, from.y},
+            [target](int medals) {
+                if (target)
+                    target->GainFame(medals);
+            },
+            PvP::UI::FlowValues(_totalGainedMedal, _medalCountPerParticle));
     }
     if (auto* medals = _endgamePanel->GainedMedalGUI.Get())
         medals->SendMedalsToTrophyButton(_medalCountPerParticle, *_uiFlow, *bar);

@@ -151,9 +151,9 @@ void EndgameTrophyGUI::SetSprite(const TrophyItemData& item) {
         }
         default: {
             ShowObject(_nextTrophySecondaryImage, false);
-            const auto* model =
-                _trophyRoadService ? _trophyRoadService->AllItems.GetModel(item.type, item.code)
-                                   : nullptr;
+            const auto* model = _trophyRoadService
+                                    ? _trophyRoadService->AllItems.GetModel(item.type, item.code)
+                                    : nullptr;
             SetSpriteOf(_nextTrophyImage, model ? model->ItemSprite : std::string());
             break;
         }
@@ -164,8 +164,8 @@ std::string EndgameTrophyGUI::ProfileSprite(int glimmetId) const {
     if (!_userDataService || !_glimmetDataService)
         return {};
     const auto code = _userDataService->GetGlimmetAssetCodeWithId(glimmetId);
-    const auto model = code ? _glimmetDataService->GetBaseSceneGlimmetWithAssetCode(*code)
-                            : std::nullopt;
+    const auto model =
+        code ? _glimmetDataService->GetBaseSceneGlimmetWithAssetCode(*code) : std::nullopt;
     return model ? model->PersistentData.UIData.ProfileSprite : std::string();
 }
 

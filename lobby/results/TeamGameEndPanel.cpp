@@ -34,10 +34,10 @@ void TeamGameEndPanel::Init(bool isWon, PvP::PvPCharacterStateMachine& playerSta
 }
 
 void TeamGameEndPanel::InitializeGlimmet() {
-    BaseSceneGlimmet* model = _playerStateMachine
-                                  ? BattleEnd::InstantiateLobbyModel(
-                                        BattleEnd::AssetCode(*_playerStateMachine), _playerParent.Get())
-                                  : nullptr;
+    BaseSceneGlimmet* model =
+        _playerStateMachine ? BattleEnd::InstantiateLobbyModel(
+                                  BattleEnd::AssetCode(*_playerStateMachine), _playerParent.Get())
+                            : nullptr;
     if (TeamGameResultGUI)
         TeamGameResultGUI->Init(_gainCommand, model);
 }

@@ -100,7 +100,8 @@ int TeamGameScoreBoardGUI::GetTotalDamage(const PvP::PvPCharacterStateMachine& c
     return TotalDamage(SkillUsage(character));
 }
 
-std::string TeamGameScoreBoardGUI::GetProfileSprite(const PvP::PvPCharacterStateMachine& character) {
+std::string TeamGameScoreBoardGUI::GetProfileSprite(
+    const PvP::PvPCharacterStateMachine& character) {
     return ProfileSprite(character);
 }
 
