@@ -8,6 +8,10 @@
 #include "battle/scene/PvPControllerService.h"
 #include "battle/scene/RandomNameGenerator.h"
 #include "battle/waiting/WaitingRoomManager.h"
+#include "lobby/results/EndgamePanel.h"
+#include "lobby/results/EndgameQuestGUI.h"
+#include "lobby/results/EndgameTrophyGUI.h"
+#include "lobby/results/TeamGameScoreBoardGUI.h"
 #include "online/user/PlaySettings.h"
 #include "tests/content/StartupFixture.h"
 
@@ -68,6 +72,35 @@ TEST_F(BattleScenesTest, TheWaitingRoomReadiesByItselfOnlyForADevelopmentRun) {
                   Find("Main Camera")->GetComponent<engine::AudioListener>());
         scenes().UnloadSceneAsync(*scenes().GetSceneByName("PvPWaitingRoom"));
         world.Frame();
+    }
+    PlaySettings::Current().mode.reset();
+}
+
+TEST_F(BattleScenesTest, TheEndScreenWaitsInactiveWithItsPartsAndLeavesByItselfOnlyForADevelopmentRun) {
+    for (bool play : {false, true}) {
+        PlaySettings::Current().mode = play ? std::optional(GameModeType::Duel) : std::nullopt;
+        Request(SceneTypes::PvPScene, LoadSceneAction::KeepCurrent, true);
+        world.Frame();
+        auto* service = locator().Get<PvP::PvPControllerService>();
+        ASSERT_TRUE(service && service->PvPModeController);
+        auto* panel =
+            dynamic_cast<BattleEnd::EndgamePanel*>(service->PvPModeController->EndgamePanel.Get());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->gameObject().activeSelf());
+        EXPECT_TRUE(panel->_restartButton && panel->_backToBaseButton && panel->_trophyButton &&
+                    panel->_buttonsPanel && panel->_playerParent && panel->_soundOBJ &&
+                    panel->_teamGUIContinueButton);
+        ASSERT_TRUE(panel->EndgameResultGUI && panel->GainedMedalGUI && panel->EndgameTrophyGUI &&
+                    panel->EndgameQuestGUI && panel->_teamGameScoreBoardGUI);
+        auto& quests = *panel->EndgameQuestGUI;
+        EXPECT_TRUE(quests._questCardTemplate.build && quests._uiFlow && quests._pageSwiper &&
+                    quests._endgamePanel.Get() == panel);
+        EXPECT_GE(panel->_teamGameScoreBoardGUI->Team2scoreBoardItems.size(), 3u)
+            << "rows for the largest team";
+        EXPECT_FALSE(panel->_miniDescriptionControllers.empty());
+        EXPECT_EQ(panel->_autoBackToBaseDelay.has_value(), play);
+        scenes().UnloadSceneAsync(*scenes().GetSceneByName("PvPScene"));
+        world.Frames(2);
     }
     PlaySettings::Current().mode.reset();
 }
