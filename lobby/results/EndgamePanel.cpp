@@ -249,6 +249,13 @@ void EndgamePanel::UserProfileDataRequired() {
 }
 
 void EndgamePanel::OnProfileDataFetch(bool /*flag*/) {
+    const auto* profile = _userDataService ? &_userDataService->userData.profileData : nullptr;
+    if (!_revealed && profile && *profile && (*profile)->userBalance) {
+        const UserBalance& balance = *(*profile)->userBalance;
+        engine::Log::Info("Profile after the battle: fame " + std::to_string(balance.CurrentFame) +
+                          ", coins " + std::to_string(balance.Coin) + ", DNA " +
+                          std::to_string(balance.Dna));
+    }
     CreateScreenParts();
 }
 

@@ -37,14 +37,15 @@ start_client() {
   clients+=($!)
 }
 
-# Waits until every client's battle has finished (at most the given seconds), then stops them.
+# Waits until every client's log has the line finish_line ("Battle finished" unless set) at most
+# the given seconds, then stops them.
 finish_clients() {
   local limit=$1 started=$SECONDS
   for out in "$@"; do
     [ "$out" = "$limit" ] && continue
-    until grep -q "Battle finished" "$out"; do
+    until grep -qF "${finish_line:-Battle finished}" "$out"; do
       if [ $((SECONDS - started)) -ge "$limit" ]; then
-        echo "no end of the battle in $out"; tail -n 30 "$out"; exit 1
+        echo "no \"${finish_line:-Battle finished}\" in $out"; tail -n 30 "$out"; exit 1
       fi
       sleep 0.5
     done
