@@ -18,7 +18,7 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	./scripts/run-local.sh $(BUILD)
+	./scripts/run-local.sh $(BUILD) $(RUN_ARGS)
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
