@@ -4,7 +4,8 @@
 # the road as it happens: sign-in, waiting room, battle start, each death, the gain message, the
 # end screen, the result posted and the way back to the lobby. The run ends, with both processes
 # stopped, once the client is back in the lobby after its battle, or after RUN_SECONDS (default
-# 180). Arguments after the build folder replace the client's options (`make run RUN_ARGS=...`).
+# 180, or the client's own --run-seconds). Arguments after the build folder replace the client's
+# options (`make run RUN_ARGS=...`).
 # ROUND_SECONDS (default 30) and FILL_SECONDS (default 1) shorten the battle. Everything lives in
 # the run-data folder DATA_DIR (default one inside the build): the client's preferences, device id
 # and stored session, its log glimmets.log, the devserver's database in devserver/ and its log
@@ -59,7 +60,9 @@ tail -n 0 -F "$client_log" "$server_log" 2>/dev/null >"$road" &
 follow=$!
 python3 "$(dirname "$0")/run-road.py" <"$road" &
 filter=$!
-"$build/app/glimmets" --headless --run-seconds "${RUN_SECONDS:-180}" --data-dir "$data" \
+length=(--run-seconds "${RUN_SECONDS:-180}")
+[[ " $* " == *" --run-seconds "* ]] && length=()
+"$build/app/glimmets" --headless "${length[@]}" --data-dir "$data" \
   --log-file "$client_log" --backend-url "http://127.0.0.1:$http" --udp-port "$udp" "$@" \
   >/dev/null 2>&1 &
 client=$!
