@@ -34,6 +34,8 @@ def gain(g):
 
 def main():
     battled = False
+    started = False
+    last = None
     for line in sys.stdin:
         found = MESSAGE.search(line.rstrip("\n"))
         if not found:
@@ -44,10 +46,17 @@ def main():
             return
         for pattern, say in STEPS:
             step = re.match(pattern, text)
-            if step:
-                print(say(step), flush=True)
-                battled = battled or pattern.startswith(r"^Scene request: PvP_Base")
-                break
+            if not step:
+                continue
+            said = say(step)
+            if said == "battle started":
+                said, started = ("next round" if started else said), True
+            # A message the client logs twice shows once.
+            if said != last:
+                print(said, flush=True)
+            last = said
+            battled = battled or pattern.startswith(r"^Scene request: PvP_Base")
+            break
 
 
 if __name__ == "__main__":
