@@ -13,7 +13,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
-#include "foundation/scenes/SceneTypes.h"
 #include "lobby/hints/MiniDescriptionController.h"
 #include "online/protocol/SocketCommands.h"
 #include "online/quest/Quest.h"

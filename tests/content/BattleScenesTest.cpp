@@ -76,7 +76,8 @@ TEST_F(BattleScenesTest, TheWaitingRoomReadiesByItselfOnlyForADevelopmentRun) {
     PlaySettings::Current().mode.reset();
 }
 
-TEST_F(BattleScenesTest, TheEndScreenWaitsInactiveWithItsPartsAndLeavesByItselfOnlyForADevelopmentRun) {
+TEST_F(BattleScenesTest,
+       TheEndScreenWaitsInactiveWithItsPartsAndLeavesByItselfOnlyForADevelopmentRun) {
     for (bool play : {false, true}) {
         PlaySettings::Current().mode = play ? std::optional(GameModeType::Duel) : std::nullopt;
         Request(SceneTypes::PvPScene, LoadSceneAction::KeepCurrent, true);

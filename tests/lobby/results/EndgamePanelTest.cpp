@@ -290,6 +290,29 @@ TEST(EndgamePanelTest, AnEmptyTrophyRoadStillPostsAndReveals) {
     EXPECT_EQ(w.panel->EndgameTrophyGUI->_medalText->text(), "48");
 }
 
+TEST(EndgamePanelTest, TheHintsShowOneAfterAnotherOnceEachAndHideWhenTheScreenCloses) {
+    EndScreenWorld w;
+    w.ReplyResult();
+    w.ReplyProfile();
+    w.Open(1, 40, 48);
+    const auto& bubbles = w.panel->_miniDescriptionControllers;
+    ASSERT_EQ(bubbles.size(), 2u);
+    const auto shown = [&](std::size_t i) { return bubbles[i]->baseObje->activeSelf(); };
+    w.lobby.world.Step(1.1);
+    EXPECT_FALSE(shown(0));
+    w.lobby.world.Step(0.3);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(bubbles[0]->IsShowable()) << "marked as shown";
+    w.lobby.world.Step(5);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+    w.panel->gameObject().SetActive(false);
+    EXPECT_FALSE(shown(1));
+    w.panel->gameObject().SetActive(true);
+    w.lobby.world.Step(8);
+    EXPECT_FALSE(shown(0) || shown(1)) << "each once per device";
+}
+
 TEST(EndgamePanelTest, GoingResetsTheBattleTotals) {
     EndScreenWorld w({Fighter{1, "Tester", 0, "Bubo", 0, {5, 6, 7}}});
     w.player->CombatController->CharacterHealthController->TotalHealAmountInBattle = 9;
