@@ -2,6 +2,8 @@
 PRESET ?= default
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
+# The client's options of `make run`: one Duel against the local battle server's bots.
+RUN_ARGS ?= --play Duel
 
 .PHONY: all deps configure build run test bench asan clean
 
@@ -18,7 +20,7 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 run: build
-	./scripts/run-local.sh $(BUILD) $(RUN_ARGS)
+	RUN_ROAD=1 ./scripts/run-local.sh $(BUILD) $(RUN_ARGS)
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
