@@ -86,7 +86,6 @@ public:
     void OnProfileDataFetch(bool flag);
 
     static bool IsTeamMatch();
-    const std::vector<Quest::Quest>& ProgressedQuests() const { return _progressedQuests; }
     bool Revealed() const { return _revealed; }
     BaseSceneGlimmet* Model() const { return _model.Get(); }
 

@@ -49,7 +49,6 @@ public:
 
     int CurrentIndex() const { return _currentIndex; }
     float CurrentValue() const { return _currentValue; }
-    float TargetValue() const { return _targetValue; }
     int UnlockCount() const { return _unlockCount; }
 
     void OnDestroy() override;

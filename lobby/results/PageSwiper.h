@@ -29,7 +29,6 @@ public:
     void MoveToPosition(float x);
 
     int PageCount() const { return _pageCount; }
-    int Index() const { return _index; }
 
     void OnDestroy() override;
 

@@ -184,11 +184,4 @@ engine::GameObject& EndScreenWorld::Named(const std::string& name) const {
     throw std::logic_error("no end screen object " + name);
 }
 
-PvP::PvPCharacterStateMachine& EndScreenWorld::Character(int id) const {
-    auto* character = roster->AllPlayers.Find(id);
-    if (!character)
-        throw std::logic_error("no character " + std::to_string(id));
-    return *character;
-}
-
 }  // namespace Glimmets::testing

@@ -52,7 +52,6 @@ public:
                                    double seconds);
 
     engine::GameObject& Named(const std::string& name) const;
-    PvP::PvPCharacterStateMachine& Character(int id) const;
 
     LobbyWorld lobby;
     PvP::PvPControllerService* service = nullptr;
