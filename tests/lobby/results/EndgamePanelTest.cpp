@@ -99,27 +99,31 @@ TEST(EndgamePanelTest, TheBattleResultPostsTheSixteenKeysOfTheLogWithTheCreature
     EXPECT_FLOAT_EQ(Data::SkillUsageData[0].DamageGiven, 123.9f);
 }
 
-TEST(EndgamePanelTest, TheRevealRunsOnItsTimelineOnceTheProfileArrives) {
-    EndScreenWorld w;
-    w.ReplyResult();
-    w.ReplyProfile();
-    w.Open(1, 40, 48);
-    ASSERT_TRUE(w.UntilRevealed());
-    auto& panel = *w.panel;
-    const auto& flow = *panel.EndgameQuestGUI->_uiFlow;
-    const std::vector<std::function<bool()>> probes = {
-        [&] { return panel.EndgameResultGUI->ResultText->transform().localScale().x > 0; },
-        [&] { return panel.GainedMedalGUI->_panel->localScale().x > 0; },
-        [&] { return panel._trophyButton->transform().localScale().x > 0; },
-        [&] { return panel._buttonsPanel->localScale().x > 0; },
-        [&] { return flow.CreatedParticleCount() > 0; },  // the medals fly: the quests began
-        [&] { return panel._teamGameScoreBoardGUI->_panel->activeSelf(); },
-    };
-    const auto times = w.FirstTimes(probes, 2.0);
-    const std::vector<double> expected = {0, 0.35, 0.65, 0.95, 1.25, -1};
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(times[i], expected[i], 0.05) << "step " << i;
-    EXPECT_EQ(flow.CreatedParticleCount(), 3) << "8 medals, 3 a particle";
+TEST(EndgamePanelTest, TheRevealRunsOnItsTimelineOnceTheProfileArrivesOrItsWaitEnds) {
+    for (bool profile : {true, false}) {
+        SCOPED_TRACE(profile ? "profile" : "time-out");
+        EndScreenWorld w;
+        w.ReplyResult();
+        if (profile)
+            w.ReplyProfile();
+        w.Open(1, 40, 48);
+        ASSERT_TRUE(w.UntilRevealed(12));
+        auto& panel = *w.panel;
+        const auto& flow = *panel.EndgameQuestGUI->_uiFlow;
+        const std::vector<std::function<bool()>> probes = {
+            [&] { return panel.EndgameResultGUI->ResultText->transform().localScale().x > 0; },
+            [&] { return panel.GainedMedalGUI->_panel->localScale().x > 0; },
+            [&] { return panel._trophyButton->transform().localScale().x > 0; },
+            [&] { return panel._buttonsPanel->localScale().x > 0; },
+            [&] { return flow.CreatedParticleCount() > 0; },  // the medals fly: the quests began
+            [&] { return panel._teamGameScoreBoardGUI->_panel->activeSelf(); },
+        };
+        const auto times = w.FirstTimes(probes, 2.0);
+        const std::vector<double> expected = {0, 0.35, 0.65, 0.95, 1.25, -1};
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(times[i], expected[i], 0.05) << "step " << i;
+        EXPECT_EQ(flow.CreatedParticleCount(), 3) << "8 medals, 3 a particle";
+    }
 }
 
 TEST(EndgamePanelTest, WithoutAProfileTheRevealComesAfterTenSecondsAndOnlyOnce) {
