@@ -12,6 +12,7 @@
 #include "lobby/results/EndgameResultGUI.h"
 #include "lobby/results/EndgameTrophyGUI.h"
 #include "lobby/results/PageSwiper.h"
+#include "lobby/results/TeamGameEndPanel.h"
 #include "lobby/results/TeamGameResultGUI.h"
 #include "lobby/results/TeamGameScoreBoardGUI.h"
 #include "lobby/rewards/TweenUIFlow.h"
@@ -202,6 +203,36 @@ TEST(EndgameWidgetsTest, TheStatisticsPanelShowsRankKillsDamageAndHealThenPopsTh
     for (auto* element : elements)
         EXPECT_FLOAT_EQ(element->transform().localScale().x, 1);
     Data::Reset();
+}
+
+TEST(EndgameWidgetsTest, TheTeamResultPageHandsOverToTheEndScreenOnContinue) {
+    EndScreenWorld w(TeamBattle(), GameModeType::Team);
+    w.ReplyResult();
+    w.ReplyProfile();
+    w.panel->gameObject().SetActive(false);
+    auto& page = w.lobby.world.Create("TeamPage").AddComponent<TeamGameEnd::TeamGameEndPanel>();
+    page.EndgamePanel = w.panel;
+    page._continueButton =
+        &w.lobby.world.Create("Continue", &page.gameObject()).AddComponent<engine::Button>();
+    page._trophyButton =
+        &w.lobby.world.Create("Trophy", &page.gameObject()).AddComponent<engine::Button>();
+    auto& result = page.gameObject().AddComponent<TeamGameEnd::TeamGameResultGUI>();
+    result._resultText =
+        &w.lobby.world.Create("Text", &page.gameObject()).AddComponent<engine::TextLabel>();
+    page.TeamGameResultGUI = &result;
+    UserGainCommand gain;
+    gain.ur = 1;
+    gain.bf = 40;
+    gain.af = 48;
+    page.Init(true, *w.player, gain);
+    EXPECT_EQ(result._resultText->text(), "WINNER");
+    EXPECT_TRUE(w.lobby.RequestsTo("/v1/battle/result").empty()) << "the page posts nothing";
+    ASSERT_TRUE(page._continueButton->Click());
+    EXPECT_FALSE(page.gameObject().activeSelf());
+    EXPECT_TRUE(w.panel->gameObject().activeSelf());
+    w.lobby.world.Frames(3);
+    EXPECT_EQ(w.lobby.RequestsTo("/v1/battle/result").size(), 1u) << "the end screen opened";
+    EXPECT_EQ(w.panel->EndgameResultGUI->ResultText->text(), "VICTORY!");
 }
 
 TEST(EndgameWidgetsTest, TheTeamResultPageNamesTheWinnerOnlyInTeamBattles) {
