@@ -15,6 +15,7 @@
 #include "battle/flow/PvPCountdownController.h"
 #include "battle/flow/PvPGlimmetReviveController.h"
 #include "battle/flow/PvPModeController.h"
+#include "battle/interfaces/ITreasureHuntRules.h"
 #include "battle/interfaces/PvPUIController.h"
 #include "battle/log/PvPAnalyticsController.h"
 #include "battle/scene/PvPCombatController.h"
@@ -271,6 +272,8 @@ void BuildBattleScene(engine::Scene& scene) {
     service.CameraController = &AddCameras(scene, data);
     service.UIController = AddHud(scene);
     AddModeRules(service.UIController.Get(), flow, countdown);
+    service.TreasureHuntRules =
+        dynamic_cast<PvP::ITreasureHuntRules*>(flow.TreasureHuntCombatInterface.Get());
 }
 
 void BuildWaitingRoomScene(engine::Scene& scene) {

@@ -3,6 +3,7 @@
 #include "battle/events/BattleEvents.h"
 #include "battle/flow/PvPCountdownController.h"
 #include "battle/flow/PvPModeController.h"
+#include "battle/interfaces/ITreasureHuntRules.h"
 #include "battle/interfaces/PvPUIController.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
@@ -45,6 +46,10 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
     for (int mode = 6; mode <= 12; ++mode)
         EXPECT_NE(service->PvPModeController->Rules(static_cast<GameModeType>(mode)), nullptr)
             << mode;
+    EXPECT_EQ(service->TreasureHuntRules.Get(),
+              dynamic_cast<PvP::ITreasureHuntRules*>(
+                  service->PvPModeController->Rules(GameModeType::TreasureHunt)))
+        << "the TreasureHunt map hands its cases to the mode's rules";
     auto* countdown = InScene<PvP::PvPCountdownController>(scenes(), SceneTypes::PvPScene);
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->TimerText && countdown->_battleCountdown) << "from the Duel HUD";
