@@ -1,6 +1,5 @@
 #include "modes/team/TeamCombatInterface.h"
 
-#include "battle/camera/PvPCameraController.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/characters/health/PvPCharacterHealthController.h"
@@ -58,12 +57,9 @@ void TeamCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
 void TeamCombatInterface::SelectLiveTargetToSpectate() {
     HudWidgets::SetActive(CombatPanel, false);
     HudWidgets::SetActive(SpectatingText, true);
-    for (const auto& character : Characters()) {
-        if (character && !character->IsDead && character->Team == _playerTeam) {
-            _spectatorTarget = character;
-            FollowWithCamera(*character);
-            return;
-        }
+    if (auto* mate = FirstLivingOfTeam(_playerTeam)) {
+        _spectatorTarget = mate;
+        FollowWithCamera(*mate);
     }
 }
 
@@ -73,12 +69,6 @@ void TeamCombatInterface::CloseSpectateMode() {
     if (Player())
         FollowWithCamera(*Player());
     _onSpectatorModeActive = false;
-}
-
-void TeamCombatInterface::FollowWithCamera(PvPCharacterStateMachine& character) const {
-    auto* service = Service();
-    if (service && service->CameraController)
-        service->CameraController->SetPlayerCameraFollowTarget(character.transform());
 }
 
 void TeamCombatInterface::OnNewRound(const NewRoundCommand& nr) {

@@ -63,7 +63,6 @@ private:
     void CloseSpectateMode();
     void SpawnTeam(const std::vector<int>& spawns);
     void Freeze(bool frozen) const;
-    void FollowWithCamera(PvPCharacterStateMachine& character) const;
     void SetDeathZone(bool running) const;
     void ShowPopups(engine::GameObject* popup, bool matchOver);
 
