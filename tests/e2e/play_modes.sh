@@ -122,5 +122,6 @@ PY
       ;;
   esac
 done
+[ -z "${KEEP_LOGS:-}" ] || cp -r "$data" "$KEEP_LOGS"
 [ "$failed" = 0 ] || exit 1
 echo "seven modes ok"
