@@ -3,7 +3,8 @@
 # server's bots), all at once, or only the modes named after the build folder. Every battle sees a
 # death reported with "k" and runs to its gain message; the client sees and answers its mode's
 # own messages: Wanted's rounds of targets, the treasure's "tt" and "tb" counted by the server,
-# Team's new rounds, Shootout's kill totals, Contagion's sick comeback.
+# Team's new rounds, Shootout's kill totals, Contagion's sick comeback. KEEP_LOGS=DIR keeps the
+# runs' logs there.
 set -euo pipefail
 build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
