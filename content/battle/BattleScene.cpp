@@ -45,6 +45,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "modes/duel/DuelCombatInterface.h"
 #include "online/catalogue/DataAsset.h"
@@ -60,6 +61,7 @@ constexpr const char* kWaitingRoomData = "WaitingRoom";
 constexpr const char* kBattleHud = "BattleHud";
 constexpr const char* kIntroClip = "Intro";
 constexpr const char* kBotNames = "data/BotNames.txt";
+constexpr const char* kHighPingIcon = "HighPingIcon";
 
 engine::AssetCatalogue& Catalogue() {
     return engine::Engine::Current().Module<engine::AssetCatalogue>();
@@ -171,7 +173,8 @@ void AddSyncOverlay(engine::Scene& scene, PvP::PvpSocketController& sync,
     sync._pingText = &ping.AddComponent<engine::TextLabel>();
     GameObject& icon = UiChild(overlay, "HighPingIcon", {40, 40});
     engine::RectTransform::Of(icon).SetAnchoredPosition({760, 500});
-    icon.AddComponent<engine::Image>().SetSprite("HighPingIcon");
+    engine::SpriteRegistry::current().Register(kHighPingIcon);
+    icon.AddComponent<engine::Image>().SetSprite(kHighPingIcon);
     icon.SetActive(false);
     sync._pingImage = &icon;
 }

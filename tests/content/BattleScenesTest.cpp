@@ -38,6 +38,7 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
     EXPECT_TRUE(service->CameraController->MainCamera && service->CameraController->DuelCamera &&
                 service->CameraController->ShowdownCamera);
     EXPECT_TRUE(service->UIController->VariableJoystick) << "the HUD prefab";
+    EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, "Unknown sprite"));
     auto& roster = *service->CombatController;
     EXPECT_TRUE(roster.PlayerTemplate.build);
     EXPECT_TRUE(roster.SkillParent);
