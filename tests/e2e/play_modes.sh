@@ -99,11 +99,14 @@ for mode in "${modes[@]}"; do
         { echo "Team: fewer than two new rounds"; failed=1; }
       ;;
     Shootout)
-      last=$(grep -oE 'SOCKET \(kill\): .*"team1":[0-9]+,"team2":[0-9]+' "$data/Shootout/client.out" |
-               tail -n 1 | sed -E 's/.*"team1":([0-9]+),"team2":([0-9]+)/\1 + \2/')
+      totals=$(grep -oE 'SOCKET \(kill\): .*"team1":[0-9]+,"team2":[0-9]+' "$data/Shootout/client.out" |
+                 tail -n 1 | sed -E 's/.*"team1":([0-9]+),"team2":([0-9]+)/\1 \2/')
       deaths=$(grep -c "reported the death of user" "$data/Shootout/devserver.log" || true)
-      [ -n "$last" ] && [ $((last)) -eq "$deaths" ] ||
-        { echo "Shootout: the kill totals ($last) are not the $deaths deaths"; failed=1; }
+      read -r one two <<<"${totals:-x x}"
+      if [ "$one" = x ] || [ $((one + two)) -ne "$deaths" ]; then
+        echo "Shootout: the last kill totals ($totals) are not the $deaths deaths"
+        failed=1
+      fi
       ;;
     Contagion)
       python3 - "$data/Contagion/devserver.log" <<'PY' ||
@@ -125,4 +128,4 @@ PY
 done
 [ -z "${KEEP_LOGS:-}" ] || cp -r "$data" "$KEEP_LOGS"
 [ "$failed" = 0 ] || exit 1
-echo "seven modes ok"
+echo "played: ${modes[*]}"
