@@ -10,7 +10,7 @@ build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 data=$(mktemp -d)
 runs=()
-trap 'kill "${runs[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${runs[@]}" 2>/dev/null || true; wait; rm -rf "$data"' EXIT
 source "$root/tests/e2e/battle_servers.sh"
 
 content_with_a_quick_storm "$data/content"
@@ -32,7 +32,8 @@ play() {
   mkdir -p "$folder"
   server=""
   clients=()
-  trap 'kill "${clients[@]}" $server 2>/dev/null || true' EXIT
+  trap 'kill "${clients[@]}" $server 2>/dev/null || true; wait' EXIT
+  trap 'exit 1' TERM
   start_devserver "$folder/devserver" "$data/content" --fill-seconds 1 --seed 5 "$@"
   start_client "$folder/client" "$data/content" "$mode"
   finish_clients 100 "$folder/client.out"
