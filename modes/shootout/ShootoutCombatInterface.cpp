@@ -105,12 +105,8 @@ void ShootoutCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
         return;
     _team1InterfaceElement.SetDeadProfileImage(dead->Id);
     _team2InterfaceElement.SetDeadProfileImage(dead->Id);
-    if (!_onSpectatorModeActive && IsPlayer(dead)) {
-        _onSpectatorModeActive = true;
+    if (_spectator.OnDeath(dead, IsPlayer(dead)))
         SelectLiveTargetToSpectate();
-    } else if (_onSpectatorModeActive && dead == _spectatorTarget.Get()) {
-        SelectLiveTargetToSpectate();
-    }
 }
 
 void ShootoutCombatInterface::OnRevived(PvPCharacterStateMachine& character) {
@@ -127,7 +123,7 @@ void ShootoutCombatInterface::SetGlimmetProfilePictures() {
 
 void ShootoutCombatInterface::SelectLiveTargetToSpectate() {
     if (auto* mate = FirstLivingOfTeam(_playerTeam)) {
-        _spectatorTarget = mate;
+        _spectator.Target = mate;
         FollowWithCamera(*mate);
     }
 }
@@ -135,7 +131,7 @@ void ShootoutCombatInterface::SelectLiveTargetToSpectate() {
 void ShootoutCombatInterface::CloseSpectateMode() {
     if (Player())
         FollowWithCamera(*Player());
-    _onSpectatorModeActive = false;
+    _spectator.Active = false;
 }
 
 void ShootoutCombatInterface::UpdateScoreboard(const KillCommand& kc) {

@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "modes/framework/ModeCombatInterface.h"
 #include "modes/framework/RoundClock.h"
+#include "modes/framework/Spectator.h"
 #include "modes/shootout/ShootoutGlimmetInterfaceElement.h"
 
 namespace Glimmets::PvP::UI {
@@ -39,8 +40,7 @@ public:
     engine::Ref<engine::GameObject> _matchOverPopUp;
     ShootoutGlimmetInterfaceElement _team1InterfaceElement;  // the local player's team
     ShootoutGlimmetInterfaceElement _team2InterfaceElement;
-    engine::Ref<PvPCharacterStateMachine> _spectatorTarget;
-    bool _onSpectatorModeActive = false;
+    Spectator _spectator;
 
     void UpdateScoreboard(const KillCommand& kc);
     void RoundCountdownTimer();

@@ -46,19 +46,15 @@ void TeamCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
         _killInfoPanelController->AddKillInfo(info);
     _team1InterfaceElement.SetDeadProfileImage(dead->Id, 0);
     _team2InterfaceElement.SetDeadProfileImage(dead->Id, 0);
-    if (!_onSpectatorModeActive && IsPlayer(dead)) {
-        _onSpectatorModeActive = true;
+    if (_spectator.OnDeath(dead, IsPlayer(dead)))
         SelectLiveTargetToSpectate();
-    } else if (_onSpectatorModeActive && dead == _spectatorTarget.Get()) {
-        SelectLiveTargetToSpectate();
-    }
 }
 
 void TeamCombatInterface::SelectLiveTargetToSpectate() {
     HudWidgets::SetActive(CombatPanel, false);
     HudWidgets::SetActive(SpectatingText, true);
     if (auto* mate = FirstLivingOfTeam(_playerTeam)) {
-        _spectatorTarget = mate;
+        _spectator.Target = mate;
         FollowWithCamera(*mate);
     }
 }
@@ -68,7 +64,7 @@ void TeamCombatInterface::CloseSpectateMode() {
     HudWidgets::SetActive(SpectatingText, false);
     if (Player())
         FollowWithCamera(*Player());
-    _onSpectatorModeActive = false;
+    _spectator.Active = false;
 }
 
 void TeamCombatInterface::OnNewRound(const NewRoundCommand& nr) {
