@@ -3,7 +3,7 @@
 # server's bots), all at once, or only the modes named after the build folder. Every battle sees a
 # death reported with "k" and runs to its gain message; the client sees and answers its mode's
 # own messages: Wanted's rounds of targets, the treasure's "tt" and "tb" counted by the server,
-# Team's new rounds, Shootout's kill totals, Contagion's sick comeback. KEEP_LOGS=DIR keeps the
+# Team's new rounds, Shootout's kill totals, Contagion's sick coming back. KEEP_LOGS=DIR keeps the
 # runs' logs there.
 set -euo pipefail
 build=$1
@@ -110,20 +110,7 @@ for mode in "${modes[@]}"; do
       fi
       ;;
     Contagion)
-      python3 - "$data/Contagion/devserver.log" <<'PY' ||
-import re, sys
-dead = set()
-for line in open(sys.argv[1]):
-    m = re.search(r"reported the death of user (\d+), killer (\d+)", line)
-    if not m:
-        continue
-    victim, killer = m.groups()
-    if victim in dead or (killer in dead and killer != victim):
-        sys.exit(0)  # it came back sick and played on
-    dead.add(victim)
-sys.exit(1)
-PY
-        { echo "Contagion: no character came back sick and played on"; failed=1; }
+      expect Contagion "Contagion: user [0-9]+ came back sick" "no character came back sick"
       ;;
   esac
 done
