@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Each of the seven modes played with --play against its own devserver (short rounds, the
-# server's bots), all at once, or only the modes named after the build folder. Every battle sees a
-# death reported with "k" and runs to its gain message; the client sees and answers its mode's
-# own messages: Wanted's rounds of targets, the treasure's "tt" and "tb" counted by the server,
-# Team's new rounds, Shootout's kill totals, Contagion's sick coming back. KEEP_LOGS=DIR keeps the
-# runs' logs there.
+# server's bots), all at once, or only the modes named after the build folder. Every battle runs
+# to its gain message, those decided by deaths see them reported with "k", and the client sees
+# and answers its mode's own messages: Wanted's rounds of targets, the treasure's "tt" and "tb"
+# counted by the server, Team's new rounds, Shootout's kill totals, Contagion's sick coming back.
+# KEEP_LOGS=DIR keeps the runs' logs there.
 set -euo pipefail
 build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -14,13 +14,19 @@ trap 'kill "${runs[@]}" 2>/dev/null || true; wait; rm -rf "$data"' EXIT
 source "$root/tests/e2e/battle_servers.sh"
 
 content_with_a_quick_storm "$data/content"
-# The Team and Shootout map's storm too, from the battle start, so that rounds see deaths.
-python3 - "$data/content/maps/team.json" <<'PY'
+# Short rounds see deaths and the treasure found: the storms of the Deathmatch, Contagion, Team
+# and Shootout maps close in from the battle start within seconds, and the treasure cases break
+# sooner.
+python3 - "$data/content/maps" <<'PY'
 import json, sys
-path = sys.argv[1]
-layout = json.load(open(path))
-layout["deathZone"].update(shrinkSeconds=8, startWithBattle=True)
-json.dump(layout, open(path, "w"))
+def change(name, edit):
+    path = sys.argv[1] + "/" + name
+    layout = json.load(open(path))
+    edit(layout)
+    json.dump(layout, open(path, "w"))
+for name, seconds in (("deathmatch.json", 10), ("contagion.json", 15), ("team.json", 8)):
+    change(name, lambda m: m["deathZone"].update(shrinkSeconds=seconds, startWithBattle=True))
+change("treasure_hunt.json", lambda m: [c.update(health=150) for c in m["breakables"]])
 PY
 
 # play MODE DEVSERVER-ARGS...: one battle of the mode from a fresh client to its end; the logs
@@ -81,7 +87,10 @@ for mode in "${modes[@]}"; do
   expect "$mode" "SOCKET \(gain\): " "no gain message"
   expect "$mode" "Battle finished" "no end of the battle"
   expect_server "$mode" "Room 1 \(.*\) started with 1 humans" "no room"
-  expect_server "$mode" "reported the death of user" "no death reported with k"
+  case $mode in
+    Wanted | TreasureHunt) ;;  # fights may or may not kill in a short round
+    *) expect_server "$mode" "reported the death of user" "no death reported with k" ;;
+  esac
   case $mode in
     Wanted)
       [ "$(count Wanted 'SOCKET \(target\): \{"targets":\[\{"id":[0-9]+,"stars":[0-9]+')" -ge 3 ] ||
