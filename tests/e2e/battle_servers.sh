@@ -43,7 +43,7 @@ finish_clients() {
   local limit=$1 started=$SECONDS
   for out in "$@"; do
     [ "$out" = "$limit" ] && continue
-    until grep -q "Battle finished" "$out"; do
+    until grep -q "Battle finished" "$out" 2>/dev/null; do
       if [ $((SECONDS - started)) -ge "$limit" ]; then
         echo "no end of the battle in $out"; tail -n 30 "$out"; exit 1
       fi
