@@ -289,6 +289,8 @@ PvPCharacterStateMachine* PvPCombatController::InstantiateContagionBot(
                       " playerType = " + TypeName(type));
     if (auto* health = character->HealthController())
         health->Init(*character, false, false);
+    if (auto* replaced = AllPlayers.Find(rival.id))
+        engine::Destroy(&replaced->gameObject());
     AllPlayers.Add(rival.id, character);
     return character;
 }

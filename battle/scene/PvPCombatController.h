@@ -76,8 +76,9 @@ public:
     // spawnIndex -1 picks a random point of the team's list.
     std::optional<engine::Vector3> InstantiateBot(int spawnIndex, Rival& rival, MapBase& map,
                                                   PlayerTypes type);
-    // A replacement bot of the Contagion rules, registered in AllPlayers; null when it could not
-    // be made.
+    // A replacement bot of the Contagion rules, registered in AllPlayers in the place of the
+    // participant's character, which is destroyed; null (nothing replaced) when it could not be
+    // made.
     PvPCharacterStateMachine* InstantiateContagionBot(const engine::Vector3& position, Rival& rival,
                                                       PlayerTypes type);
 

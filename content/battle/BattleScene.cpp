@@ -15,6 +15,7 @@
 #include "battle/flow/PvPCountdownController.h"
 #include "battle/flow/PvPGlimmetReviveController.h"
 #include "battle/flow/PvPModeController.h"
+#include "battle/interfaces/ITreasureHuntRules.h"
 #include "battle/interfaces/PvPUIController.h"
 #include "battle/log/PvPAnalyticsController.h"
 #include "battle/scene/PvPCombatController.h"
@@ -45,6 +46,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "lobby/results/EndgamePanel.h"
 #include "modes/duel/DuelCombatInterface.h"
@@ -61,6 +63,7 @@ constexpr const char* kWaitingRoomData = "WaitingRoom";
 constexpr const char* kBattleHud = "BattleHud";
 constexpr const char* kIntroClip = "Intro";
 constexpr const char* kBotNames = "data/BotNames.txt";
+constexpr const char* kHighPingIcon = "HighPingIcon";
 
 engine::AssetCatalogue& Catalogue() {
     return engine::Engine::Current().Module<engine::AssetCatalogue>();
@@ -172,7 +175,8 @@ void AddSyncOverlay(engine::Scene& scene, PvP::PvpSocketController& sync,
     sync._pingText = &ping.AddComponent<engine::TextLabel>();
     GameObject& icon = UiChild(overlay, "HighPingIcon", {40, 40});
     engine::RectTransform::Of(icon).SetAnchoredPosition({760, 500});
-    icon.AddComponent<engine::Image>().SetSprite("HighPingIcon");
+    engine::SpriteRegistry::current().Register(kHighPingIcon);
+    icon.AddComponent<engine::Image>().SetSprite(kHighPingIcon);
     icon.SetActive(false);
     sync._pingImage = &icon;
 }
@@ -274,6 +278,8 @@ void BuildBattleScene(engine::Scene& scene) {
     service.UIController = AddHud(scene);
     AddModeRules(service.UIController.Get(), flow, countdown);
     flow.EndgamePanel = &BuildEndgamePanel(scene);
+    service.TreasureHuntRules =
+        dynamic_cast<PvP::ITreasureHuntRules*>(flow.TreasureHuntCombatInterface.Get());
 }
 
 void BuildWaitingRoomScene(engine::Scene& scene) {

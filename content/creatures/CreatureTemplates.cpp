@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "online/catalogue/DataAsset.h"
 #include "online/catalogue/PvPAllGlimmets.h"
 
@@ -109,6 +110,20 @@ PvP::GlimmetInGameData& BuildForm(engine::GameObject& root, const FormData& data
     return inGame;
 }
 
+// The pictures the battle shows of a creature: its portraits and mark on the mode HUDs, and its
+// skills' icons on the joysticks.
+void RegisterBattleSprites(const PvPGlimmetPersistentData& data) {
+    auto& sprites = engine::SpriteRegistry::current();
+    for (const std::string* sprite : {&data.UIData.ProfileSprite, &data.UIData.DeadProfileSprite,
+                                      &data.UIData.TargetModeIndicatorSprite})
+        if (!sprite->empty())
+            sprites.Register(*sprite);
+    for (const PvPGlimmetSkillData& skill : data.SkillData)
+        for (const std::string* sprite : {&skill.SkillSprite, &skill.DisabledSkillSprite})
+            if (!sprite->empty())
+                sprites.Register(*sprite);
+}
+
 }  // namespace
 
 void BuildCreature(engine::GameObject& root, const CreatureTemplateData& data,
@@ -150,6 +165,7 @@ int RegisterCreatureTemplates() {
         std::shared_ptr<const nlohmann::json> raw = asset->data;
         auto shared = std::make_shared<const CreatureTemplateData>(std::move(*data));
         PvPGlimmetPersistentData persistent = glimmet.PersistentData;
+        RegisterBattleSprites(persistent);
         auto bot = std::make_shared<const std::optional<BotTuning>>(LoadBotTuning(code));
         catalogue.RegisterPrefab(
             glimmet.BattleTemplate,

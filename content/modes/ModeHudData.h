@@ -221,14 +221,16 @@ struct TeamHudData {
     }
 };
 
-// One Shootout team's total and bar.
+// One Shootout team's total, bar and portraits.
 struct ShootoutSideData {
     ModeLabelData ScoreText;
     HudRectData ScoreFillBar;
+    HudRowData Portraits;
 
     static constexpr auto Fields() {
         return std::make_tuple(Json::F("ScoreText", &ShootoutSideData::ScoreText),
-                               Json::F("ScoreFillBar", &ShootoutSideData::ScoreFillBar));
+                               Json::F("ScoreFillBar", &ShootoutSideData::ScoreFillBar),
+                               Json::F("Portraits", &ShootoutSideData::Portraits));
     }
 };
 

@@ -294,6 +294,7 @@ void BuildShootout(GameObject& root) {
         bar.SetFillMethod(engine::FillMethod::Horizontal);
         bar.SetFillAmount(0);
         element.ScoreFillBar = &bar;
+        element.ProfileImages = Row(group, "Profile", sideData.Portraits, true);
     };
     side("Team1", data.Team1, hud._team1InterfaceElement);
     side("Team2", data.Team2, hud._team2InterfaceElement);

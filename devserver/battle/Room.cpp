@@ -214,6 +214,9 @@ void Room::End(BattleContext& context) {
                                      [](const Participant& p) { return p.hasPosition; });
     context.log.info("Room {} ({}) ended; {} of {} characters reported their position", id_,
                      mode_.GameModeName, heard, participants_.size());
+    for (const auto& p : participants_)
+        context.log.info("Room {}: user {} ended with {} kills, {} deaths, {} stars, {} bounty",
+                         id_, p.Id(), p.kills, p.deaths, p.stars, p.bounty);
 }
 
 void Room::Revive(Participant& participant, const BattleContext& context) const {
@@ -298,6 +301,7 @@ void Room::SendScoreboard(int userId, BattleContext& context) {
 void Room::TreasureTaken(int userId, BattleContext& context) {
     if (state_ != RoomState::Running)
         return;
+    context.log.info("Room {}: user {} broke the treasure case", id_, userId);
     RulesContext rules = RulesFor(context);
     rules_->OnTreasureTaken(rules, userId);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/characters/PvPCharacterStateMachine.h"
+#include "engine/Log.h"
 #include "engine/tween/Tweens.h"
 #include "modes/framework/HudWidgets.h"
 
@@ -59,6 +60,7 @@ void ContagionCombatInterface::SpawnAIFromAI(PvP::PvPCharacterStateMachine& char
             return;
         ref->Revive(ref->transform().position());
         element->SetCharacterRole(true, false);
+        engine::Log::Info("Contagion: user " + std::to_string(ref->Id) + " came back sick");
         SetSickCount();
     });
 }

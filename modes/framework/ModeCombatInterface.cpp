@@ -1,5 +1,6 @@
 #include "modes/framework/ModeCombatInterface.h"
 
+#include "battle/camera/PvPCameraController.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
 #include "battle/scene/PlayerRoster.h"
 #include "battle/scene/PvPControllerService.h"
@@ -89,6 +90,19 @@ PvPCharacterStateMachine* ModeCombatInterface::FindCharacter(int id) const {
         if (character && character->Id == id)
             return character.Get();
     return nullptr;
+}
+
+PvPCharacterStateMachine* ModeCombatInterface::FirstLivingOfTeam(int team) const {
+    for (const auto& character : characters_)
+        if (character && !character->IsDead && character->Team == team)
+            return character.Get();
+    return nullptr;
+}
+
+void ModeCombatInterface::FollowWithCamera(PvPCharacterStateMachine& character) const {
+    auto* service = Service();
+    if (service && service->CameraController)
+        service->CameraController->SetPlayerCameraFollowTarget(character.transform());
 }
 
 const StartCommand* ModeCombatInterface::StartMessage() const {

@@ -106,6 +106,10 @@ protected:
         return characters_;
     }
     PvPCharacterStateMachine* FindCharacter(int id) const;
+    // The first living character of the team in roster order (a spectator's choice), or null.
+    PvPCharacterStateMachine* FirstLivingOfTeam(int team) const;
+    // The selected virtual camera follows the character.
+    void FollowWithCamera(PvPCharacterStateMachine& character) const;
     bool IsPlayer(const PvPCharacterStateMachine* character) const {
         return character && character == player_.Get();
     }

@@ -25,12 +25,8 @@ void ShootoutCombatInterface::OnAwake() {
     HandleMessage<SocketCommand>("gainV2", "SOCKET (gain): ", [](const SocketCommand&) {});
     SkipMessage("eg");
     ListenToMessages(Until::Destroyed);
-    Listen<GlimmetDeadEvent>(
-        [this](GlimmetDeathInfo info) {
-            if (_killInfoPanelController)
-                _killInfoPanelController->AddKillInfo(info);
-        },
-        Until::Disabled);
+    Listen<GlimmetDeadEvent>([this](GlimmetDeathInfo info) { OnGlimmetDead(info); },
+                             Until::Disabled);
 }
 
 void ShootoutCombatInterface::OnInit() {
@@ -39,6 +35,7 @@ void ShootoutCombatInterface::OnInit() {
         if (character)
             (character->Team == _playerTeam ? _team1InterfaceElement : _team2InterfaceElement)
                 .AppendedCharacters.push_back(character);
+    SetGlimmetProfilePictures();
     const auto* start = StartMessage();
     clock_.SetCountdownTime(start ? static_cast<float>(start->roundTime) : 0);
     _countDownTween = RoundClock::StartTimer(*this, [this] { RoundCountdownTimer(); });
@@ -96,7 +93,45 @@ void ShootoutCombatInterface::ReviveLater(PvPCharacterStateMachine& victim) {
         engine::Vector3 position = point->position();
         position.y = 0;
         ref->Revive(position);
+        OnRevived(*ref);
     }));
+}
+
+void ShootoutCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
+    if (_killInfoPanelController)
+        _killInfoPanelController->AddKillInfo(info);
+    auto* dead = info.DeadGlimmet.Get();
+    if (!dead)
+        return;
+    _team1InterfaceElement.SetDeadProfileImage(dead->Id);
+    _team2InterfaceElement.SetDeadProfileImage(dead->Id);
+    if (_spectator.OnDeath(dead, IsPlayer(dead)))
+        SelectLiveTargetToSpectate();
+}
+
+void ShootoutCombatInterface::OnRevived(PvPCharacterStateMachine& character) {
+    _team1InterfaceElement.SetNormalProfileImage(character.Id);
+    _team2InterfaceElement.SetNormalProfileImage(character.Id);
+    if (IsPlayer(&character))
+        CloseSpectateMode();
+}
+
+void ShootoutCombatInterface::SetGlimmetProfilePictures() {
+    _team1InterfaceElement.SetNormalProfileImage();
+    _team2InterfaceElement.SetNormalProfileImage();
+}
+
+void ShootoutCombatInterface::SelectLiveTargetToSpectate() {
+    if (auto* mate = FirstLivingOfTeam(_playerTeam)) {
+        _spectator.Target = mate;
+        FollowWithCamera(*mate);
+    }
+}
+
+void ShootoutCombatInterface::CloseSpectateMode() {
+    if (Player())
+        FollowWithCamera(*Player());
+    _spectator.Active = false;
 }
 
 void ShootoutCombatInterface::UpdateScoreboard(const KillCommand& kc) {

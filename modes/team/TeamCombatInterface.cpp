@@ -1,6 +1,5 @@
 #include "modes/team/TeamCombatInterface.h"
 
-#include "battle/camera/PvPCameraController.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/characters/health/PvPCharacterHealthController.h"
@@ -47,23 +46,16 @@ void TeamCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
         _killInfoPanelController->AddKillInfo(info);
     _team1InterfaceElement.SetDeadProfileImage(dead->Id, 0);
     _team2InterfaceElement.SetDeadProfileImage(dead->Id, 0);
-    if (!_onSpectatorModeActive && IsPlayer(dead)) {
-        _onSpectatorModeActive = true;
+    if (_spectator.OnDeath(dead, IsPlayer(dead)))
         SelectLiveTargetToSpectate();
-    } else if (_onSpectatorModeActive && dead == _spectatorTarget.Get()) {
-        SelectLiveTargetToSpectate();
-    }
 }
 
 void TeamCombatInterface::SelectLiveTargetToSpectate() {
     HudWidgets::SetActive(CombatPanel, false);
     HudWidgets::SetActive(SpectatingText, true);
-    for (const auto& character : Characters()) {
-        if (character && !character->IsDead && character->Team == _playerTeam) {
-            _spectatorTarget = character;
-            FollowWithCamera(*character);
-            return;
-        }
+    if (auto* mate = FirstLivingOfTeam(_playerTeam)) {
+        _spectator.Target = mate;
+        FollowWithCamera(*mate);
     }
 }
 
@@ -72,13 +64,7 @@ void TeamCombatInterface::CloseSpectateMode() {
     HudWidgets::SetActive(SpectatingText, false);
     if (Player())
         FollowWithCamera(*Player());
-    _onSpectatorModeActive = false;
-}
-
-void TeamCombatInterface::FollowWithCamera(PvPCharacterStateMachine& character) const {
-    auto* service = Service();
-    if (service && service->CameraController)
-        service->CameraController->SetPlayerCameraFollowTarget(character.transform());
+    _spectator.Active = false;
 }
 
 void TeamCombatInterface::OnNewRound(const NewRoundCommand& nr) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "modes/framework/ModeCombatInterface.h"
+#include "modes/framework/Spectator.h"
 #include "modes/team/TeamGlimmetInterfaceElement.h"
 
 namespace Glimmets::PvP::UI {
@@ -39,9 +40,8 @@ public:
     TeamGlimmetInterfaceElement _team1InterfaceElement;  // the local player's team
     TeamGlimmetInterfaceElement _team2InterfaceElement;
 
-    engine::Ref<PvPCharacterStateMachine> _spectatorTarget;
+    Spectator _spectator;
     int _playerTeamCurrentScore = 0;
-    bool _onSpectatorModeActive = false;
     int _currentScoreboardImageIndex = 0;
     int _playerTeam = 0;
 
@@ -63,7 +63,6 @@ private:
     void CloseSpectateMode();
     void SpawnTeam(const std::vector<int>& spawns);
     void Freeze(bool frozen) const;
-    void FollowWithCamera(PvPCharacterStateMachine& character) const;
     void SetDeathZone(bool running) const;
     void ShowPopups(engine::GameObject* popup, bool matchOver);
 

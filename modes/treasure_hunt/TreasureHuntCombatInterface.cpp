@@ -188,7 +188,7 @@ void TreasureHuntCombatInterface::OnReconnection(const RoomInfoCommand& reply) {
             SetCarrierCharacter(carrier, true);
     ForEachScore(reply, [this](const BattleScore& score) {
         if (auto* element = elements_.FindById(score.user->id))
-            element->StarCount = score.bounty;
+            element->UpdateStarTotalStar(score.bounty);
     });
     UpdateScoreBoard();
 }

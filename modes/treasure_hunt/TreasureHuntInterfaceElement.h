@@ -17,6 +17,8 @@ public:
     void SetTarget(bool isTarget);
     // The indicators and the carried treasure object together.
     void ShowIndicator(bool flag);
+    // The stars as the battle server counts them (a reconnection).
+    void UpdateStarTotalStar(int total) { StarCount = total; }
 };
 
 }  // namespace Glimmets::PvP::UI

@@ -119,7 +119,7 @@ void WantedCombatInterface::OnCountdownFinish() {
     _roundIndex += 1;
     for (auto* target : CurrentTargets()) {
         if (!target->HasDeadBefore) {
-            target->StarCount += kSurvivalStars;
+            target->OnKill(kSurvivalStars);
             UpdateScoreBoard();
         }
     }
@@ -148,7 +148,7 @@ void WantedCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
     auto* killer = info.KillerGlimmet.Get();
     if (killer != dead)
         if (auto* hunter = elements_.Find(killer))
-            hunter->StarCount += target->RewardStarCount;
+            hunter->OnKill(target->RewardStarCount);
     UpdateScoreBoard();
 }
 
@@ -170,7 +170,7 @@ void WantedCombatInterface::OnReconnection(const RoomInfoCommand& reply) {
     }
     ForEachScore(reply, [this](const BattleScore& score) {
         if (auto* element = elements_.FindById(score.user->id))
-            element->StarCount = score.stars;
+            element->UpdateStarCount(score.stars);
     });
     UpdateScoreBoard();
 }

@@ -14,6 +14,10 @@ public:
 
     // Marks or clears the target: the indicators, the reward and the bots' wanted flag.
     void SetTarget(bool isTarget, int rewardStarCount);
+    // The stars as the battle server counts them (a reconnection).
+    void UpdateStarCount(int total) { StarCount = total; }
+    // Stars earned: a target's reward for its killer, or a target's round survived.
+    void OnKill(int reward) { StarCount += reward; }
 };
 
 }  // namespace Glimmets::PvP::UI

@@ -3,6 +3,7 @@
 #include "battle/events/BattleEvents.h"
 #include "battle/flow/PvPCountdownController.h"
 #include "battle/flow/PvPModeController.h"
+#include "battle/interfaces/ITreasureHuntRules.h"
 #include "battle/interfaces/PvPUIController.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
@@ -41,6 +42,7 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
     EXPECT_TRUE(service->CameraController->MainCamera && service->CameraController->DuelCamera &&
                 service->CameraController->ShowdownCamera);
     EXPECT_TRUE(service->UIController->VariableJoystick) << "the HUD prefab";
+    EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, "Unknown sprite"));
     auto& roster = *service->CombatController;
     EXPECT_TRUE(roster.PlayerTemplate.build);
     EXPECT_TRUE(roster.SkillParent);
@@ -49,6 +51,10 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
     for (int mode = 6; mode <= 12; ++mode)
         EXPECT_NE(service->PvPModeController->Rules(static_cast<GameModeType>(mode)), nullptr)
             << mode;
+    EXPECT_EQ(service->TreasureHuntRules.Get(),
+              dynamic_cast<PvP::ITreasureHuntRules*>(
+                  service->PvPModeController->Rules(GameModeType::TreasureHunt)))
+        << "the TreasureHunt map hands its cases to the mode's rules";
     auto* countdown = InScene<PvP::PvPCountdownController>(scenes(), SceneTypes::PvPScene);
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->TimerText && countdown->_battleCountdown) << "from the Duel HUD";

@@ -13,6 +13,7 @@
 #include "engine/AssetCatalogue.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "online/catalogue/DataAsset.h"
 #include "online/catalogue/PvPAllGlimmets.h"
 
@@ -72,6 +73,11 @@ TEST_F(CreatureTemplatesTest, EveryCreatureHasATemplateWithTwoFormsOfThreeSkills
     const auto glimmets = *ReadDataAsset<std::vector<GlimmetContent>>("PvPAllGlimmets");
     for (const auto& glimmet : glimmets) {
         SCOPED_TRACE(glimmet.BattleTemplate);
+        const auto& pictures = glimmet.PersistentData.UIData;
+        for (const auto* sprite : {&pictures.ProfileSprite, &pictures.DeadProfileSprite,
+                                   &pictures.TargetModeIndicatorSprite,
+                                   &glimmet.PersistentData.SkillData.at(0).SkillSprite})
+            EXPECT_TRUE(engine::SpriteRegistry::current().Contains(*sprite)) << *sprite;
         auto* root = catalogue.InstantiateByKey(glimmet.BattleTemplate);
         ASSERT_NE(root, nullptr);
         auto* creature = root->GetComponent<PvP::PvPGlimmetController>();

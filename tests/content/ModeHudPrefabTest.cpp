@@ -87,6 +87,8 @@ TEST_F(ModeHudPrefabTest, EveryModeHudIsBuiltInactiveWithItsEditorValues) {
     auto& shootout = Make<PvP::UI::ShootoutCombatInterface>("ShootoutCombatInterface");
     EXPECT_EQ(shootout._winRate, 15);
     EXPECT_FLOAT_EQ(shootout._reviveSeconds, 3);
+    EXPECT_EQ(shootout._team1InterfaceElement.ProfileImages.size(), 3u);
+    EXPECT_EQ(shootout._team2InterfaceElement.ProfileImages.size(), 3u);
     ASSERT_TRUE(shootout._lastSecondCountDown);
     EXPECT_EQ(shootout._lastSecondCountDown->CountDownBeginNumber, 10);
     EXPECT_TRUE(FeedConnected(shootout._killInfoPanelController));

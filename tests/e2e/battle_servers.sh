@@ -30,10 +30,11 @@ start_devserver() {
   udp=$(sed -E 's/.*udp=([0-9]+).*/\1/' <<<"$line")
 }
 
-# start_client DATA CONTENT: a client playing a Duel from its first profile; sets client.
+# start_client DATA CONTENT [MODE]: a client playing the mode (Duel unless given) from its first
+# profile; adds it to clients.
 start_client() {
   "$build/app/glimmets" --headless --run-seconds 120 --data-dir "$1" --content-dir "$2" \
-    --backend-url "http://127.0.0.1:$http" --udp-port "$udp" --play Duel > "$1.out" 2>&1 &
+    --backend-url "http://127.0.0.1:$http" --udp-port "$udp" --play "${3:-Duel}" > "$1.out" 2>&1 &
   clients+=($!)
 }
 
@@ -43,7 +44,7 @@ finish_clients() {
   local limit=$1 started=$SECONDS
   for out in "$@"; do
     [ "$out" = "$limit" ] && continue
-    until grep -qF "${finish_line:-Battle finished}" "$out"; do
+    until grep -qF "${finish_line:-Battle finished}" "$out" 2>/dev/null; do
       if [ $((SECONDS - started)) -ge "$limit" ]; then
         echo "no \"${finish_line:-Battle finished}\" in $out"; tail -n 30 "$out"; exit 1
       fi

@@ -79,6 +79,8 @@ TEST_F(ContagionTest, AHealthyCharacterComesBackSickWhereItFell) {
     EXPECT_TRUE(Sick(*bots[2]));
     EXPECT_EQ(bots[2]->transform().position(), engine::Vector3(4, 0, -3));
     EXPECT_EQ(Counts(), "3/4");
+    EXPECT_TRUE(
+        w.log().Contains("Contagion: user " + std::to_string(bots[2]->Id) + " came back sick"));
     w.Step(0.5);
     Back(*bots[3]);
     EXPECT_EQ(Counts(), "4/4");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/VirtualCamera.h"
 #include "modes/duel/DuelLastSecondCountDown.h"
 #include "modes/shootout/ShootoutCombatInterface.h"
 #include "tests/modes/support/ModesWorld.h"
@@ -34,7 +35,11 @@ protected:
         hud->_roundWonPopUp = &w.Object("won", false);
         hud->_roundLosePopUp = &w.Object("lost", false);
         hud->_matchOverPopUp = &w.Object("match over", false);
+        w.battle.cameras->SelectedCamera =
+            &w.battle.world.Create("vcam").AddComponent<engine::VirtualCamera>();
         for (auto* side : {&hud->_team1InterfaceElement, &hud->_team2InterfaceElement}) {
+            for (int i = 0; i < 2; ++i)
+                side->ProfileImages.emplace_back(&w.Image("portrait"));
             side->ScoreText = &w.Label("score");
             side->ScoreFillBar = &w.Image("bar");
             side->ScoreFillBar->SetFillAmount(0);
@@ -45,6 +50,11 @@ protected:
     }
     std::string Own() const { return hud->_team1InterfaceElement.ScoreText->text(); }
     std::string Other() const { return hud->_team2InterfaceElement.ScoreText->text(); }
+    std::string Portrait(int row, int slot) const {
+        auto& side = row == 1 ? hud->_team1InterfaceElement : hud->_team2InterfaceElement;
+        return side.ProfileImages[slot]->sprite();
+    }
+    engine::Transform* Followed() const { return w.battle.cameras->SelectedCamera->follow(); }
     float OwnBar() const { return hud->_team1InterfaceElement.ScoreFillBar->fillAmount(); }
     float OtherBar() const { return hud->_team2InterfaceElement.ScoreFillBar->fillAmount(); }
     // The victim dies, the server's kill message follows.
@@ -101,6 +111,22 @@ TEST_F(ShootoutTest, EveryClientRevivesTheVictimOnOneOfItsTeamsFirstSpawnPoints)
     EXPECT_TRUE(OnFirstSpawnPoints(player));
     EXPECT_TRUE(OnFirstSpawnPoints(*enemies[1]));
     EXPECT_TRUE(freezes.empty());
+}
+
+TEST_F(ShootoutTest, PortraitsShowTheDeadAndADeadPlayerWatchesATeamMateUntilItsRevive) {
+    EXPECT_EQ(Portrait(1, 0), "profile1");
+    EXPECT_EQ(Portrait(2, 1), "profile4");
+    KilledBy(player, *enemies[0], 0, 1);
+    EXPECT_EQ(Followed(), &mate->transform());
+    KilledBy(*enemies[1], *mate, 1, 1);
+    w.Step(1);
+    EXPECT_EQ(Portrait(1, 0), "dead1");
+    EXPECT_EQ(Portrait(2, 1), "dead4");
+    EXPECT_EQ(Portrait(1, 1), "profile2");
+    w.Step(2.1);
+    EXPECT_EQ(Portrait(1, 0), "profile1");
+    EXPECT_EQ(Portrait(2, 1), "profile4");
+    EXPECT_EQ(Followed(), &player.transform());
 }
 
 TEST_F(ShootoutTest, TheWinningKillFreezesTheBattleAndCancelsPendingRevives) {

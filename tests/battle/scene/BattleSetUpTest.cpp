@@ -90,6 +90,29 @@ TEST(BattleSetUpTest, ThePlayersNameIsShownOnlyOnceChangedAndOthersGetBotNames) 
     }
 }
 
+TEST(BattleSetUpTest, AContagionBotStandsWhereItIsGivenInThePlaceOfItsParticipantsCharacter) {
+    SceneWorld w;
+    StartCommand start = SceneWorld::MakeStart(1, {{1}, {2}, {3, 0, true}});
+    w.Start(start);
+    Rival rival = start.users[1];
+    engine::Ref<PvPCharacterStateMachine> replaced = w.Character(2);
+    auto* bot = w.roster->InstantiateContagionBot({4, 0, -3}, rival, Types::localAI);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(w.Character(2), bot) << "in place of the participant's character";
+    EXPECT_EQ(w.roster->AllPlayers.size(), 3u);
+    EXPECT_EQ(bot->transform().position(), engine::Vector3(4, 0, -3));
+    EXPECT_EQ(bot->PlayerType, Types::localAI);
+    EXPECT_EQ(bot->Id, 2);
+    EXPECT_FALSE(bot->UserName.empty());
+    EXPECT_EQ(w.Count("CONTAGION User no = 2 playerType = localAI"), 1);
+    w.world.Frame();
+    EXPECT_FALSE(replaced) << "no second character of one participant";
+
+    rival.glimmy->Glimmy->assetCode = "NOPE";
+    EXPECT_EQ(w.roster->InstantiateContagionBot({0, 0, 0}, rival, Types::localAI), nullptr);
+    EXPECT_EQ(w.Character(2), bot) << "nothing replaced by a bot that could not be made";
+}
+
 TEST(BattleSetUpTest, BotNamesAreTrimmedSkipEmptyLinesAndComeBackNumberedWhenTaken) {
     engine::testing::TestWorld world;
     auto& names = world.Create("names").AddComponent<RandomNameGenerator>();
