@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each of the seven modes played with --play against its own devserver (short rounds, the
 # server's bots), all at once, or only the modes named after the build folder. Every battle runs
-# to its gain message, those decided by deaths see them reported with "k", and the client sees
+# to its gain message and on to the end screen, which posts the result once and returns to the
+# lobby; those decided by deaths see them reported with "k", and the client sees
 # and answers its mode's own messages: Wanted's rounds of targets, the treasure's "tt" and "tb"
 # counted by the server, Team's new rounds, Shootout's kill totals, Contagion's sick coming back.
 # KEEP_LOGS=DIR keeps the runs' logs there.
@@ -42,7 +43,7 @@ play() {
   trap 'exit 1' TERM
   start_devserver "$folder/devserver" "$data/content" --fill-seconds 1 --seed 5 "$@"
   start_client "$folder/client" "$data/content" "$mode"
-  finish_clients 100 "$folder/client.out"
+  finish_line="Development run: back to base" finish_clients 110 "$folder/client.out"
 }
 
 declare -A args=(
@@ -86,6 +87,9 @@ for mode in "${modes[@]}"; do
   cat "$data/$mode.result"
   expect "$mode" "SOCKET \(gain\): " "no gain message"
   expect "$mode" "Battle finished" "no end of the battle"
+  expect "$mode" "End screen: " "no end screen"
+  [ "$(grep -c "POST /v1/battle/result 200" "$data/$mode/devserver.log")" = 1 ] ||
+    { echo "$mode: the result was not posted once"; failed=1; }
   expect_server "$mode" "Room 1 \(.*\) started with 1 humans" "no room"
   case $mode in
     Wanted | TreasureHunt) ;;  # fights may or may not kill in a short round
