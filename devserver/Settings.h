@@ -10,6 +10,7 @@
 
 #include <spdlog/logger.h>
 
+#include "devserver/Faults.h"
 #include "devserver/battle/BattleTimings.h"
 #include "devserver/content/Content.h"
 
@@ -26,6 +27,7 @@ struct Settings {
     std::filesystem::path dataDirectory;     // holds the backend's database; empty: in memory
     std::uint64_t seed = std::random_device()();
     BattleTimings timings;
+    Faults faults;
     std::chrono::seconds tokenLifetime{24 * 60 * 60};
     std::chrono::milliseconds keepAliveInterval{1000};
     std::shared_ptr<spdlog::logger> logger;  // none: lines go to standard error

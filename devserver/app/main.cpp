@@ -22,6 +22,39 @@ std::filesystem::path DefaultDataDirectory() {
     return std::filesystem::temp_directory_path() / "glimmets-devserver";
 }
 
+// Off unless given: for runs that test how the client recovers.
+void AddFaultOptions(CLI::App& app, devserver::Faults& faults) {
+    auto* group = app.add_option_group("Faults", "injected faults, off unless given");
+    group
+        ->add_option("--fault-close-at", faults.closeConnectionAt,
+                     "close the TCP connection of each battle's first human this many seconds "
+                     "into the battle")
+        ->check(CLI::Range(0.0, 3600.0));
+    group
+        ->add_option("--fault-silence-at", faults.silenceAt,
+                     "send no keep-alives to each battle's first human from this many seconds "
+                     "into the battle")
+        ->check(CLI::Range(0.0, 3600.0));
+    group
+        ->add_option("--fault-silence-seconds", faults.silenceSeconds,
+                     "how long the keep-alives of --fault-silence-at stay away")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->capture_default_str();
+    group
+        ->add_option("--fault-datagram-loss", faults.datagramLossPercent,
+                     "percentage of datagrams lost both ways, drawn from --seed")
+        ->check(CLI::Range(0.0, 100.0));
+    group
+        ->add_option("--fault-refuse-results", faults.refusedResultPosts,
+                     "answer this many \"/v1/battle/result\" posts with 503")
+        ->check(CLI::Range(0, 1000000));
+    group
+        ->add_option("--fault-refuse-results-seconds", faults.refusedResultSeconds,
+                     "answer \"/v1/battle/result\" with 503 for this many seconds from the "
+                     "first post")
+        ->check(CLI::Range(0.0, 3600.0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +87,7 @@ int main(int argc, char** argv) {
                    "folder of the backend's database devserver.db, which keeps the accounts "
                    "and all they own across restarts")
         ->capture_default_str();
+    AddFaultOptions(app, settings.faults);
     CLI11_PARSE(app, argc, argv);
     settings.timings.roundSeconds = roundSeconds;
 

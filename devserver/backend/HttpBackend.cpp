@@ -51,6 +51,7 @@ HttpBackend::HttpBackend(ServerState& state, const Settings& settings,
       settings_(settings),
       battleServerPort_(std::move(battleServerPort)),
       log_(log),
+      resultOutage_(settings.faults),
       server_(std::make_unique<httplib::Server>()) {
     const std::pair<const char*, Handler> open[] = {
         {"/v1/user/checkEmail", &HttpBackend::CheckEmail},
@@ -244,6 +245,8 @@ HttpBackend::Reply HttpBackend::BattleStart(const Call& call) {
 }
 
 HttpBackend::Reply HttpBackend::BattleResult(const Call& call) {
+    if (resultOutage_.Refuses(ResultOutage::Clock::now()))
+        throw Refused(kServiceUnavailable, "the backend is down for a while");
     const FormBody& form = call.form;
     BattleReport battle;
     battle.roomId = form.Int("bi");

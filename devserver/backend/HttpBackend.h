@@ -12,6 +12,7 @@
 #include "devserver/ServerState.h"
 #include "devserver/Settings.h"
 #include "devserver/backend/FormBody.h"
+#include "devserver/backend/ResultOutage.h"
 #include "devserver/backend/TimeText.h"
 
 namespace httplib {
@@ -80,6 +81,7 @@ private:
     const Settings& settings_;
     std::function<std::uint16_t()> battleServerPort_;
     spdlog::logger& log_;
+    ResultOutage resultOutage_;
     std::map<std::string, Route> routes_;
     std::unique_ptr<httplib::Server> server_;
     std::uint16_t port_ = 0;

@@ -27,7 +27,8 @@ BattleServer::BattleServer(ServerState& state, const Settings& settings, spdlog:
       udp_(io_),
       acceptRetry_(io_),
       keepAliveTimer_(io_),
-      tickTimer_(io_) {}
+      tickTimer_(io_),
+      faults_(settings.faults, settings.seed + 2, log) {}
 
 BattleServer::~BattleServer() {
     Stop();
@@ -210,6 +211,8 @@ void BattleServer::Receive() {
 }
 
 void BattleServer::OnDatagram(const udp::endpoint& sender, std::size_t size) {
+    if (faults_.LosesDatagram())
+        return;
     std::span<const std::uint8_t> bytes(datagram_.data(), size);
     auto rule = datagramRules_.find(Glimmets::Datagrams::TagOf(bytes));
     if (rule == datagramRules_.end() || (!rule->second.drop && rule->second.delay.count() == 0))
@@ -231,6 +234,8 @@ void BattleServer::Route(const udp::endpoint& sender, std::span<const std::uint8
         state_.rooms.RouteDatagram(sender, bytes, SteadyClock::now(), targets_, out);
     }
     for (const auto& target : targets_) {
+        if (faults_.LosesDatagram())
+            continue;
         asio::error_code ignored;  // a full buffer loses the datagram, as UDP may
         udp_.send_to(asio::buffer(bytes.data(), bytes.size()), target, 0, ignored);
     }
@@ -240,8 +245,9 @@ void BattleServer::Route(const udp::endpoint& sender, std::span<const std::uint8
 void BattleServer::KeepAlive() {
     if (keepAlives_) {
         static const std::string keepAlive = Json::Serialize(Glimmets::KeepAliveMessage{});
+        auto now = SteadyClock::now();
         for (auto& [id, connection] : connections_)
-            if (connection->UserId() != 0)
+            if (connection->UserId() != 0 && !faults_.HoldsKeepAlive(connection->UserId(), now))
                 connection->Send(keepAlive);
     }
     keepAliveTimer_.expires_after(settings_.keepAliveInterval);
@@ -253,13 +259,18 @@ void BattleServer::KeepAlive() {
 
 void BattleServer::Tick() {
     Outbox out;
+    auto now = SteadyClock::now();
+    std::vector<RunningBattle> battles;
     try {
         std::lock_guard lock(state_.mutex);
-        state_.rooms.Tick(SteadyClock::now(), out);
+        state_.rooms.Tick(now, out);
+        battles = state_.rooms.RunningBattles();
     } catch (const std::exception& e) {
         log_.error("Ticking the rooms failed: {}", e.what());
     }
     DeliverNow(out);
+    for (int userId : faults_.Tick(battles, now))
+        CloseConnectionNow(userId);
     tickTimer_.expires_after(kTickInterval);
     tickTimer_.async_wait([this](asio::error_code error) {
         if (!error)
@@ -291,14 +302,16 @@ void BattleServer::SetDatagramDelay(const std::string& tag, std::chrono::millise
 }
 
 void BattleServer::CloseConnection(int userId) {
-    RunOnIo([&] {
-        auto user = connectionOfUser_.find(userId);
-        if (user == connectionOfUser_.end())
-            return;
-        auto connection = connections_.find(user->second);
-        if (connection != connections_.end())
-            connection->second->Close();
-    });
+    RunOnIo([&] { CloseConnectionNow(userId); });
+}
+
+void BattleServer::CloseConnectionNow(int userId) {
+    auto user = connectionOfUser_.find(userId);
+    if (user == connectionOfUser_.end())
+        return;
+    auto connection = connections_.find(user->second);
+    if (connection != connections_.end())
+        connection->second->Close();
 }
 
 }  // namespace devserver

@@ -21,6 +21,7 @@
 
 #include "devserver/ServerState.h"
 #include "devserver/Settings.h"
+#include "devserver/battle/FaultInjector.h"
 #include "devserver/battle/Outbox.h"
 #include "devserver/battle/TcpConnection.h"
 
@@ -67,6 +68,7 @@ private:
     void KeepAlive();
     void Tick();
     void DeliverNow(const Outbox& out);
+    void CloseConnectionNow(int userId);
     void CloseAll();
     void RunOnIo(const std::function<void()>& work);
 
@@ -87,6 +89,7 @@ private:
     std::unordered_map<std::uint64_t, std::shared_ptr<TcpConnection>> connections_;
     std::unordered_map<int, std::uint64_t> connectionOfUser_;
     std::map<std::string, DatagramRule, std::less<>> datagramRules_;
+    FaultInjector faults_;
     std::uint64_t nextConnectionId_ = 1;
     std::atomic<bool> keepAlives_{true};
     std::atomic<bool> refuseAuthorization_{false};

@@ -154,6 +154,7 @@ void Room::Start(std::vector<const Member*> humans, BattleContext& context) {
     rules_ = MakeRules(mode_, roundSeconds);
     host_ = humans.front()->userId;
     state_ = RoomState::Running;
+    startedAt_ = context.now;
     RulesContext rules = RulesFor(context);
     start_.host = host_;
     start_.roundTime = roundSeconds;

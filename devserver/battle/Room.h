@@ -49,6 +49,9 @@ public:
     RoomState State() const { return state_; }
     int Host() const { return host_; }
     SteadyClock::time_point EndedAt() const { return endedAt_; }
+    SteadyClock::time_point StartedAt() const { return startedAt_; }
+    // The host its start message named.
+    int FirstHuman() const { return start_.host; }
     bool IsFull() const { return static_cast<int>(members_.size()) >= mode_.TotalPlayerCount; }
     const Member* FindMember(int userId) const;
     Participant* FindParticipant(int id);
@@ -106,6 +109,7 @@ private:
     Glimmets::StartCommand start_;
     int host_ = 0;
     int deaths_ = 0;
+    SteadyClock::time_point startedAt_{};
     SteadyClock::time_point endedAt_{};
 };
 

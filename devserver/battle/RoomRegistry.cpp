@@ -400,6 +400,14 @@ void RoomRegistry::Tick(SteadyClock::time_point now, Outbox& out) {
         Forget(*room);
 }
 
+std::vector<RunningBattle> RoomRegistry::RunningBattles() const {
+    std::vector<RunningBattle> battles;
+    for (const auto& [id, room] : rooms_)
+        if (room->State() == RoomState::Running)
+            battles.push_back({id, room->StartedAt(), room->FirstHuman()});
+    return battles;
+}
+
 void RoomRegistry::SendHost(int roomId, int userId, Outbox& out) {
     if (Room* room = RoomById(roomId)) {
         BattleContext context = Context(SteadyClock::now(), out);

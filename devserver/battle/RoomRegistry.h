@@ -16,6 +16,7 @@
 
 #include "devserver/backend/Store.h"
 #include "devserver/battle/BattleTimings.h"
+#include "devserver/battle/FaultInjector.h"
 #include "devserver/battle/Outbox.h"
 #include "devserver/battle/Room.h"
 #include "devserver/content/Content.h"
@@ -53,6 +54,8 @@ public:
                        SteadyClock::time_point now, std::vector<Endpoint>& targets, Outbox& out);
     // Starts, times and ends battles, notices silent members and forgets old rooms.
     void Tick(SteadyClock::time_point now, Outbox& out);
+
+    std::vector<RunningBattle> RunningBattles() const;
 
     // Scripted messages for tests.
     void SendHost(int roomId, int userId, Outbox& out);

@@ -41,12 +41,19 @@ class LoopbackFixture : public ::testing::Test {
 protected:
     using Client = testing::LoopbackClient;
 
-    LoopbackFixture() : sink_(std::make_shared<CapturingSink>()) {
+    LoopbackFixture() : sink_(std::make_shared<CapturingSink>()) { Serve(); }
+
+    // Replaces the server by one with these faults and keep-alive interval.
+    void Serve(const Faults& faults = {},
+               std::chrono::milliseconds keepAliveInterval = std::chrono::seconds(1)) {
+        server_.reset();
         Settings settings;
         settings.httpPort = settings.tcpPort = settings.udpPort = 0;
         settings.seed = 11;
         settings.timings.fillSeconds = 0.2;
         settings.timings.roundSeconds = 30;
+        settings.faults = faults;
+        settings.keepAliveInterval = keepAliveInterval;
         settings.logger = std::make_shared<spdlog::logger>("test", sink_);
         server_ = std::make_unique<DevServer>(std::move(settings));
         server_->Start();

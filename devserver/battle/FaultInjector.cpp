@@ -1,0 +1,39 @@
+#include "devserver/battle/FaultInjector.h"
+
+namespace devserver {
+
+std::vector<int> FaultInjector::Tick(const std::vector<RunningBattle>& battles,
+                                     SteadyClock::time_point now) {
+    std::vector<int> close;
+    for (const auto& battle : battles) {
+        double elapsed = SecondsBetween(battle.startedAt, now);
+        if (faults_.closeConnectionAt && elapsed >= *faults_.closeConnectionAt &&
+            closedRooms_.insert(battle.roomId).second) {
+            log_.info("Fault: closing the connection of user {} in room {}", battle.firstHuman,
+                      battle.roomId);
+            close.push_back(battle.firstHuman);
+        }
+        if (faults_.silenceAt && elapsed >= *faults_.silenceAt &&
+            silencedRooms_.insert(battle.roomId).second) {
+            log_.info("Fault: no keep-alives to user {} in room {} for {} s", battle.firstHuman,
+                      battle.roomId, faults_.silenceSeconds);
+            silentUntil_[battle.firstHuman] =
+                now + std::chrono::duration_cast<SteadyClock::duration>(
+                          std::chrono::duration<double>(faults_.silenceSeconds));
+        }
+    }
+    return close;
+}
+
+bool FaultInjector::HoldsKeepAlive(int userId, SteadyClock::time_point now) const {
+    auto silent = silentUntil_.find(userId);
+    return silent != silentUntil_.end() && now < silent->second;
+}
+
+bool FaultInjector::LosesDatagram() {
+    if (faults_.datagramLossPercent <= 0)
+        return false;
+    return std::uniform_real_distribution<double>(0, 100)(random_) < faults_.datagramLossPercent;
+}
+
+}  // namespace devserver
