@@ -68,10 +68,13 @@ bool SocketConnection::StartUdp(std::span<const std::uint8_t> hello) {
             return false;
         startLoop = !udpReceiving_;
         udpReceiving_ = true;
+        hello_.assign(hello.begin(), hello.end());
+        heardSinceHello_ = false;
     }
     bool sent = udp_->Send(hello);
     if (startLoop)
         udp_->StartReceiving({[this](std::vector<std::uint8_t> datagram) {
+                                  heardSinceHello_ = true;
                                   if (handlers_.onDatagram)
                                       handlers_.onDatagram(std::move(datagram));
                               },
@@ -79,6 +82,17 @@ bool SocketConnection::StartUdp(std::span<const std::uint8_t> hello) {
                                   engine::Log::Error("UDP receive failed: " + reason);
                               }});
     return sent;
+}
+
+bool SocketConnection::RepeatUnansweredHello() {
+    std::vector<std::uint8_t> hello;
+    {
+        std::lock_guard lock(mutex_);
+        if (lost_ || !udpReceiving_ || heardSinceHello_)
+            return false;
+        hello = hello_;
+    }
+    return udp_->Send(hello);
 }
 
 void SocketConnection::Close() {

@@ -475,7 +475,11 @@ void SocketConnectionService::StartKeepAlive() {
     }
     if (old)
         old->Stop();
-    timer->Start(kKeepAlivePeriod, [this] { Send(Json::Serialize(KeepAliveMessage{})); });
+    timer->Start(kKeepAlivePeriod, [this] {
+        Send(Json::Serialize(KeepAliveMessage{}));
+        if (Connection connection = Current(); connection && connection->RepeatUnansweredHello())
+            engine::Log::Info("UDP hello repeated: no datagram came since it");
+    });
 }
 
 void SocketConnectionService::StopKeepAlive() {

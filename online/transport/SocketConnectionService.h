@@ -109,6 +109,7 @@ private:
     void Disconnected();
     // Closes the connection because the server refused it or the client cannot authorise.
     void Refused(const Connection& connection);
+    // Every 2.5 s on the timer thread: "hc", and the UDP hello again while it is unanswered.
     void StartKeepAlive();
     void StopKeepAlive();
     // Cancels the watchdog and the reconnect loop; main thread.

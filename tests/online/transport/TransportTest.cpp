@@ -14,6 +14,7 @@
 #include "foundation/services/ServiceLocator.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/events/OnlineEvents.h"
+#include "online/protocol/Datagrams.h"
 #include "online/transport/MessageFramer.h"
 #include "online/transport/SocketConnectionService.h"
 #include "online/transport/TransportEvents.h"
@@ -195,6 +196,27 @@ TEST_F(TransportTest, TheHelloNamesUserAndRoom) {
     EXPECT_EQ(sent[0], (std::vector<std::uint8_t>{0x75, 0x61, 0x07, 0x00, 0x00, 0x00, 0x02, 0x01,
                                                   0x00, 0x00}));
     EXPECT_EQ(sent[1], sent[0]);
+}
+
+TEST_F(TransportTest, TheKeepAliveTickRepeatsTheHelloUntilADatagramAnswersIt) {
+    Authorize(0);
+    ASSERT_TRUE(Authorised());
+    transport->RoomId = 258;
+    auto udp = factory->UdpSockets().back();
+    auto timer = factory->Timers().back();
+    timer->Fire();
+    EXPECT_TRUE(udp->Sent().empty()) << "no hello before the UDP traffic starts";
+    transport->StartListeningUDP();
+    timer->Fire();
+    timer->Fire();
+    auto sent = udp->Sent();
+    ASSERT_EQ(sent.size(), 3u) << "the lost hello again at each tick";
+    EXPECT_EQ(sent[1], sent[0]);
+    EXPECT_EQ(sent[2], sent[0]);
+    udp->Deliver(Datagrams::Encode(PingDatagram{1}));
+    udp->WaitDelivered();
+    timer->Fire();
+    EXPECT_EQ(udp->Sent().size(), 3u) << "answered: the server has placed this client";
 }
 
 TEST_F(TransportTest, SilenceInBattleLosesTheConnectionOnceThenMatchmakingRepeats) {
