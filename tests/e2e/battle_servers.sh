@@ -1,15 +1,16 @@
-# Shared by the battle e2e tests (sourced): a content copy whose Duel storm closes in within
-# seconds instead of a minute and a half, so that idle characters meet it in a short round; the
-# devserver on free loopback ports over that content; clients played until their battle ends.
+# Shared by the battle e2e tests (sourced): a content copy whose Duel and Team storms close in
+# within seconds instead of a minute or more, so that idle characters meet them in a short
+# round; the devserver on free loopback ports over that content; clients played until their
+# battle ends.
 content_with_a_quick_storm() {
   local into=$1
   cp -r "$root/content" "$into"
-  python3 - "$into/maps/duel.json" <<'PY'
+  python3 - "$into/maps/duel.json" "$into/maps/team.json" <<'PY'
 import json, sys
-path = sys.argv[1]
-layout = json.load(open(path))
-layout["deathZone"]["shrinkSeconds"] = 10
-json.dump(layout, open(path, "w"))
+for path in sys.argv[1:]:
+    layout = json.load(open(path))
+    layout["deathZone"]["shrinkSeconds"] = 10
+    json.dump(layout, open(path, "w"))
 PY
 }
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The battle server stops the player's keep-alives some seconds into a Duel against its bot:
+# the client freezes the battle within 5 s, reconnects through the backend, resumes and plays
+# to the gain message.
+set -euo pipefail
+build=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+data=$(mktemp -d)
+server=""
+clients=()
+trap 'kill "${clients[@]}" $server 2>/dev/null || true; rm -rf "$data"' EXIT
+source "$root/tests/e2e/battle_servers.sh"
+
+content_with_a_quick_storm "$data/content"
+start_devserver "$data/devserver" "$data/content" --round-seconds 30 --fill-seconds 1 --seed 3 \
+  --fault-silence-at 8 --fault-silence-seconds 8
+start_client "$data/client" "$data/content"
+finish_clients 90 "$data/client.out"
+
+out=$data/client.out
+log=$data/devserver.log
+fail() { echo "$1"; grep -v "Http Re" "$out" | tail -n 60; cat "$log"; exit 1; }
+grep -q "Fault: no keep-alives to user 1 in room 1" "$log" || fail "no keep-alives held back"
+grep -q "User 1 authorised on connection 2" "$log" || fail "the client did not connect again"
+for line in "Socket Disconnect Received" "Reconnected Position = " "SOCKET (gain): " \
+            "Battle finished"; do
+  grep -qF "$line" "$out" || fail "missing in the client's log: $line"
+done
+# The freeze comes at most 5 s after the keep-alives stop, and the battle unfreezes again.
+python3 - "$log" "$out" <<'PY' || fail "no freeze within 5 s, or no unfreeze after it"
+import re, sys
+from datetime import datetime
+def clock(line):
+    t = re.search(r"(\d\d):(\d\d):(\d\d)\.(\d\d\d)\]", line)
+    return int(t[1]) * 3600 + int(t[2]) * 60 + int(t[3]) + int(t[4]) / 1000
+silent = next(clock(l) for l in open(sys.argv[1]) if "Fault: no keep-alives" in l)
+client = open(sys.argv[2]).read().splitlines()
+lost = next(i for i, l in enumerate(client) if "Socket Disconnect Received" in l)
+delay = (clock(client[lost]) - silent) % 86400
+print(f"frozen {delay:.2f} s after the keep-alives stopped")
+sys.exit(0 if delay <= 5.2 and "Freeze" in client[lost + 2] and
+         any("Unfreeze" in l for l in client[lost:]) else 1)
+PY
+echo "silence ok"

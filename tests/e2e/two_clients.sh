@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# two_clients.sh BUILD MODE ROUND_SECONDS [DEVSERVER OPTIONS...]: two clients (two device
+# accounts) in one room of the mode, the first the host, with server bots filling the rest;
+# both battles run to the gain message. Both clients report the same deaths in the same order with "k", and agree
+# on the winner: at most one of them wins, and each says "won" exactly when its gain says rank 1.
+set -euo pipefail
+build=$1
+mode=$2
+round=$3
+shift 3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+data=$(mktemp -d)
+server=""
+clients=()
+trap 'kill "${clients[@]}" $server 2>/dev/null || true; rm -rf "$data"' EXIT
+source "$root/tests/e2e/battle_servers.sh"
+
+content_with_a_quick_storm "$data/content"
+start_devserver "$data/devserver" "$data/content" --round-seconds "$round" --fill-seconds 4 --seed 3 "$@"
+start_client "$data/a" "$data/content" "$mode"
+start_client "$data/b" "$data/content" "$mode"
+finish_clients 110 "$data/a.out" "$data/b.out"
+
+log=$data/devserver.log
+fail() { echo "$1"; grep -v "POST\|no room" "$log"; exit 1; }
+grep -q "Room 1 ($mode) started with 2 humans" "$log" || fail "the clients did not meet"
+python3 - "$log" "$data/a.out" "$data/b.out" <<'PY' || fail "the clients disagree"
+import json, re, sys
+seen = {}
+for line in open(sys.argv[1]):
+    # The report of the death that ended the battle comes too late for the room of one.
+    m = re.search(r"user (\d+) (?:also )?reported the death of user (\d+)", line) or \
+        re.search(r"Dropped \"k\" from user (\d+): victim (\d+)", line)
+    if m:
+        seen.setdefault(m[1], []).append(m[2])
+print("deaths each client reported:", seen)
+if len(seen) != 2 or not all(seen.values()) or len(set(map(tuple, seen.values()))) != 1:
+    sys.exit("not the same deaths in the same order")
+won = []
+for out in sys.argv[2:]:
+    text = open(out).read()
+    gain = json.loads(re.search(r"SOCKET \(gain\): (\{.*\})", text)[1])
+    finished = re.search(r"Battle finished: (won|not won)", text)[1]
+    if (finished == "won") != (gain["ur"] == 1):
+        sys.exit(f"{out}: {finished} with rank {gain['ur']}")
+    won.append(finished == "won")
+print("won:", won)
+sys.exit("both won" if all(won) else 0)
+PY
+echo "two clients in one $mode room ok"
