@@ -57,6 +57,16 @@ Room* RoomRegistry::RoomFor(int userId) {
     return it == roomOfUser_.end() ? nullptr : RoomById(it->second);
 }
 
+Room* RoomRegistry::BattleFor(int userId) {
+    Room* room = RoomFor(userId);
+    if (room && room->State() != RoomState::Waiting)
+        return room;
+    for (auto it = rooms_.rbegin(); it != rooms_.rend(); ++it)
+        if (it->second->State() != RoomState::Waiting && it->second->FindParticipant(userId))
+            return it->second.get();
+    return nullptr;
+}
+
 std::optional<int> RoomRegistry::RoomOf(int userId) const {
     auto it = roomOfUser_.find(userId);
     return it == roomOfUser_.end() ? std::nullopt : std::optional<int>(it->second);
@@ -196,6 +206,8 @@ void RoomRegistry::OnKill(int userId, std::string_view text, BattleContext& cont
 void RoomRegistry::OnReconnect(int userId, std::string_view text, BattleContext& context) {
     auto request = Read<Glimmets::IdCommand>(text);
     Room* room = RoomFor(userId);
+    if (!room || room->Id() != request.id)
+        room = BattleFor(userId);
     if (!room || room->Id() != request.id) {
         log_.warn("Dropped \"ri\" from user {}: room {} is not its room", userId, request.id);
         return;
@@ -204,7 +216,7 @@ void RoomRegistry::OnReconnect(int userId, std::string_view text, BattleContext&
 }
 
 void RoomRegistry::OnGains(int userId, std::string_view, BattleContext& context) {
-    if (Room* room = RoomFor(userId))
+    if (Room* room = BattleFor(userId))
         room->SendGain(userId, context);
     else
         log_.warn("Dropped \"g\" from user {}: it has no battle", userId);

@@ -90,6 +90,10 @@ private:
     BattleContext Context(SteadyClock::time_point now, Outbox& out);
     Room* RoomFor(int userId);
     Room* RoomById(int roomId);
+    // The user's room unless it has not started, else the latest battle the user took part in:
+    // a client cut off as its battle ended is given a new room when it reconnects, and still
+    // asks the ended one for "ri" and "g".
+    Room* BattleFor(int userId);
     static const std::unordered_map<std::string_view, Handler>& Handlers();
 
     void OnJoin(int userId, std::string_view text, BattleContext& context);

@@ -272,6 +272,30 @@ TEST_F(LoopbackTest, ReconnectInfoAfterAReconnection) {
     EXPECT_EQ(bob->NextDatagram(), InfoOf(ann->UserId(), room_, 8)) << "the new address is bound";
 }
 
+TEST_F(LoopbackTest, APlayerCutOffAsItsBattleEndsStillGetsThatBattlesInfoAndGains) {
+    server_->SetRoundSeconds(1);
+    auto ann = Player("ann", GameModeType::Duel);
+    int battle = room_;
+    ASSERT_TRUE(ann->WaitFor("start"));
+    ann->Disconnect();
+    std::this_thread::sleep_for(1500ms);
+    // The reconnecting client asks the backend again, which now gives it a new room.
+    EXPECT_NE(ann->StartBattle(static_cast<int>(GameModeType::Duel)), battle);
+    ann->Connect();
+    ASSERT_EQ(ann->Authorize(), 0);
+    Glimmets::IdCommand reconnect;
+    reconnect.c = "ri";
+    reconnect.id = battle;
+    ann->Send(reconnect);
+    auto info = ann->WaitForRecord<Glimmets::RoomInfoCommand>("ri");
+    ASSERT_TRUE(info) << "the ended battle answers";
+    EXPECT_FALSE(info->info) << "no info: the battle is over";
+    ann->Send(Glimmets::SocketCommand{"g", 0});
+    auto gain = ann->WaitForRecord<Glimmets::UserGainCommand>("gainV2");
+    ASSERT_TRUE(gain);
+    EXPECT_EQ(gain->u, ann->UserId());
+}
+
 TEST_F(LoopbackTest, BadInputIsRefusedWhileAnotherRoomKeepsWorking) {
     std::unique_ptr<Client> ann, bob;
     TwoInBattle(ann, bob);
