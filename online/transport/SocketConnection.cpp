@@ -3,6 +3,12 @@
 #include "engine/Log.h"
 
 namespace Glimmets {
+namespace {
+
+// A frozen or ended battle sends nothing that would answer the hello.
+constexpr int kMaxHelloRepeats = 4;
+
+}  // namespace
 
 SocketConnection::SocketConnection(platform::SocketFactory& factory, Handlers handlers)
     : handlers_(std::move(handlers)),
@@ -69,6 +75,7 @@ bool SocketConnection::StartUdp(std::span<const std::uint8_t> hello) {
         startLoop = !udpReceiving_;
         udpReceiving_ = true;
         hello_.assign(hello.begin(), hello.end());
+        helloRepeats_ = 0;
         heardSinceHello_ = false;
     }
     bool sent = udp_->Send(hello);
@@ -88,8 +95,9 @@ bool SocketConnection::RepeatUnansweredHello() {
     std::vector<std::uint8_t> hello;
     {
         std::lock_guard lock(mutex_);
-        if (lost_ || !udpReceiving_ || heardSinceHello_)
+        if (lost_ || !udpReceiving_ || heardSinceHello_ || helloRepeats_ >= kMaxHelloRepeats)
             return false;
+        ++helloRepeats_;
         hello = hello_;
     }
     return udp_->Send(hello);

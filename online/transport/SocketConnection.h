@@ -43,8 +43,9 @@ public:
     bool SendDatagram(std::span<const std::uint8_t> datagram);
     // Sends the hello; the first call also starts the one UDP receive loop.
     bool StartUdp(std::span<const std::uint8_t> hello);
-    // Sends the latest hello again while no datagram has come since it: the server places this
-    // client's datagrams by the hello, and a lost one would leave them all unplaced. Any thread.
+    // Sends the latest hello again while no datagram has come since it, at most four times: the
+    // server places this client's datagrams by the hello, and a lost one would leave them all
+    // unplaced. Any thread.
     bool RepeatUnansweredHello();
     // Stops both receive loops and closes both sockets; no handler runs once it has returned.
     void Close();
@@ -61,6 +62,7 @@ private:
     bool udpReceiving_ = false;
     bool lost_ = false;
     std::vector<std::uint8_t> hello_;  // the latest, under the mutex
+    int helloRepeats_ = 0;             // of the latest, under the mutex
     std::atomic<bool> heardSinceHello_{false};
 };
 

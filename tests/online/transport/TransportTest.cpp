@@ -207,16 +207,19 @@ TEST_F(TransportTest, TheKeepAliveTickRepeatsTheHelloUntilADatagramAnswersIt) {
     timer->Fire();
     EXPECT_TRUE(udp->Sent().empty()) << "no hello before the UDP traffic starts";
     transport->StartListeningUDP();
-    timer->Fire();
-    timer->Fire();
+    for (int tick = 0; tick < 6; ++tick)
+        timer->Fire();
     auto sent = udp->Sent();
-    ASSERT_EQ(sent.size(), 3u) << "the lost hello again at each tick";
-    EXPECT_EQ(sent[1], sent[0]);
-    EXPECT_EQ(sent[2], sent[0]);
+    ASSERT_EQ(sent.size(), 5u) << "the lost hello again at each tick, four times at most";
+    for (const auto& hello : sent)
+        EXPECT_EQ(hello, sent[0]);
+    transport->StartListeningUDP();
+    timer->Fire();
+    EXPECT_EQ(udp->Sent().size(), 7u) << "a new hello is repeated afresh";
     udp->Deliver(Datagrams::Encode(PingDatagram{1}));
     udp->WaitDelivered();
     timer->Fire();
-    EXPECT_EQ(udp->Sent().size(), 3u) << "answered: the server has placed this client";
+    EXPECT_EQ(udp->Sent().size(), 7u) << "answered: the server has placed this client";
 }
 
 TEST_F(TransportTest, SilenceInBattleLosesTheConnectionOnceThenMatchmakingRepeats) {
