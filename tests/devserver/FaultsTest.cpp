@@ -54,7 +54,7 @@ TEST_F(FaultsTest, ClosesTheFirstHumansConnectionOnceAtTheGivenTimeIntoTheBattle
 TEST_F(FaultsTest, HoldsBackTheFirstHumansKeepAlivesForAWhile) {
     Faults faults;
     faults.silenceAt = 0.3;
-    faults.silenceSeconds = 0.8;
+    faults.silenceSeconds = 1.5;
     Serve(faults, 50ms);
     auto ann = InBattle();
     std::this_thread::sleep_for(450ms);
@@ -62,7 +62,7 @@ TEST_F(FaultsTest, HoldsBackTheFirstHumansKeepAlivesForAWhile) {
     EXPECT_GT(before, 0);
     std::this_thread::sleep_for(400ms);
     EXPECT_EQ(ann->KeepAlivesReceived(), before) << "silent";
-    std::this_thread::sleep_for(800ms);
+    std::this_thread::sleep_for(1600ms);
     EXPECT_GT(ann->KeepAlivesReceived(), before) << "back after the silence";
     EXPECT_FALSE(ann->WaitClosed(10ms));
 }
@@ -100,7 +100,7 @@ TEST_F(FaultsTest, RefusesBattleResultsForTheFirstPostsOrSeconds) {
         int posts;
         double seconds;
     };
-    for (Case outage : {Case{2, 0}, Case{0, 0.6}}) {
+    for (Case outage : {Case{2, 0}, Case{0, 1.0}}) {
         Faults faults;
         faults.refusedResultPosts = outage.posts;
         faults.refusedResultSeconds = outage.seconds;
@@ -111,7 +111,7 @@ TEST_F(FaultsTest, RefusesBattleResultsForTheFirstPostsOrSeconds) {
         auto first = std::chrono::steady_clock::now();
         EXPECT_EQ(ann->Post("/v1/battle/result", Result(room_)).status, 503);
         EXPECT_EQ(ann->Post("/v1/battle/result", Result(room_)).status, 503);
-        std::this_thread::sleep_until(first + 700ms);
+        std::this_thread::sleep_until(first + 1100ms);
         auto landed = ann->Post("/v1/battle/result", Result(room_));
         EXPECT_EQ(landed.status, 200) << landed.body;
         EXPECT_EQ(ann->Post("/v1/battle/result", Result(room_)).status, 409) << "recorded once";
