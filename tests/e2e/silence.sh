@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The battle server stops the player's keep-alives some seconds into a Duel against its bot:
 # the client freezes the battle within 5 s, reconnects through the backend, resumes and plays
-# to the gain message.
+# to the gain message; the end screen posts the result once.
 set -euo pipefail
 build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,7 +15,7 @@ content_with_a_quick_storm "$data/content"
 start_devserver "$data/devserver" "$data/content" --round-seconds 30 --fill-seconds 1 --seed 3 \
   --fault-silence-at 8 --fault-silence-seconds 8
 start_client "$data/client" "$data/content"
-finish_clients 90 "$data/client.out"
+finish_line="Set quest response: " finish_clients 90 "$data/client.out"
 
 out=$data/client.out
 log=$data/devserver.log
@@ -23,7 +23,7 @@ fail() { echo "$1"; grep -v "Http Re" "$out" | tail -n 60; cat "$log"; exit 1; }
 grep -q "Fault: no keep-alives to user 1 in room 1" "$log" || fail "no keep-alives held back"
 grep -q "User 1 authorised on connection 2" "$log" || fail "the client did not connect again"
 for line in "Socket Disconnect Received" "Reconnected Position = " "SOCKET (gain): " \
-            "Battle finished"; do
+            "Battle finished" "Set quest response: "; do
   grep -qF "$line" "$out" || fail "missing in the client's log: $line"
 done
 # The freeze comes at most 5 s after the keep-alives stop, and the battle unfreezes again.
@@ -41,4 +41,6 @@ print(f"frozen {delay:.2f} s after the keep-alives stopped")
 sys.exit(0 if delay <= 5.2 and "Freeze" in client[lost + 2] and
          any("Unfreeze" in l for l in client[lost:]) else 1)
 PY
+posts=$(grep -c "POST /v1/battle/result" "$log" || true)
+[ "$posts" -eq 1 ] || fail "the result was posted $posts times"
 echo "silence ok"

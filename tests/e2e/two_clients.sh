@@ -3,6 +3,7 @@
 # accounts) in one room of the mode, the first the host, with server bots filling the rest;
 # both battles run to the gain message. Both clients report the same deaths in the same order with "k", and agree
 # on the winner: at most one of them wins, and each says "won" exactly when its gain says rank 1.
+# Each posts its own result once.
 set -euo pipefail
 build=$1
 mode=$2
@@ -19,7 +20,7 @@ content_with_a_quick_storm "$data/content"
 start_devserver "$data/devserver" "$data/content" --round-seconds "$round" --fill-seconds 4 --seed 3 "$@"
 start_client "$data/a" "$data/content" "$mode"
 start_client "$data/b" "$data/content" "$mode"
-finish_clients 110 "$data/a.out" "$data/b.out"
+finish_line="Set quest response: " finish_clients 110 "$data/a.out" "$data/b.out"
 
 log=$data/devserver.log
 fail() { echo "$1"; grep -v "POST\|no room" "$log"; exit 1; }
@@ -47,4 +48,7 @@ for out in sys.argv[2:]:
 print("won:", won)
 sys.exit("both won" if all(won) else 0)
 PY
+posts=$(grep -c "POST /v1/battle/result 200" "$log" || true)
+refused=$(grep -c "POST /v1/battle/result [^2]" "$log" || true)
+[ "$posts" -eq 2 ] && [ "$refused" -eq 0 ] || fail "$posts results landed, $refused refused"
 echo "two clients in one $mode room ok"
