@@ -31,5 +31,13 @@ bench: build
 asan:
 	$(MAKE) test PRESET=asan
 
+# libFuzzer programs (fuzz/) for FUZZ_SECONDS each; what they find stays in build/fuzz/fuzz-runs.
+.PHONY: fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	./scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
+
 clean:
 	rm -rf build

@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # Tools: g++ and make, CMake and Ninja (the presets' generator), clang++ with its sanitizer
-# runtimes (the asan and tsan presets), clang-format (.clang-format).
+# runtimes (the asan and tsan presets) and libFuzzer (the fuzz preset; libclang-rt-14-dev holds
+# it), clang-format (.clang-format).
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libasio-dev
   libbullet-dev librecast-dev libglm-dev libtweeny-dev libspdlog-dev
