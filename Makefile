@@ -39,5 +39,10 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	./scripts/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
+# The client's peak resident memory during a Duel against the local servers, against 64 MB.
+.PHONY: memory
+memory: build
+	./scripts/measure-memory.sh $(BUILD)
+
 clean:
 	rm -rf build
