@@ -24,16 +24,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kSkillNames = {"basic", "primary", "secondary"};
 
-// "yyyy/MM/dd HH:mm:ss" of a local time point.
-std::string FormatBattleId(engine::Clock::TimePoint local) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(local);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y/%m/%d %H:%M:%S", &parts);
-    return text.data();
-}
-
 SkillUsageData Usage(const PvPCharacterStateMachine& character, std::size_t index) {
     const auto* glimmet = character.GlimmetController.Get();
     const Skill* skill = glimmet ? glimmet->Skills[index].Get() : nullptr;
@@ -54,6 +44,15 @@ std::string ModeName() {
 }
 
 }  // namespace
+
+std::string FormatBattleId(engine::Clock::TimePoint local) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(local);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y/%m/%d %H:%M:%S", &parts);
+    return text.data();
+}
 
 void PvPAnalyticsController::Awake() {
     if (auto* locator = ServiceLocator::Instance())

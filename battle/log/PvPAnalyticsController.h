@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/Clock.h"
 #include "engine/Ref.h"
 #include "engine/math/MathTypes.h"
 #include "online/analytics/AnalyticsLog.h"
@@ -15,6 +16,10 @@ namespace Glimmets::PvP {
 
 class PlayerRoster;
 class PvPCharacterStateMachine;
+
+// "yyyy/MM/dd HH:mm:ss" of a local time point: the battle id of a battle's analytics and of the
+// tutorial's hand-over.
+std::string FormatBattleId(engine::Clock::TimePoint local);
 
 // The battle's analytics events, each built with its parameters in their fixed order and handed
 // to the analytics service when there is one. Main thread only.

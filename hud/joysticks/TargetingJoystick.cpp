@@ -23,12 +23,16 @@ void TargetingJoystick::GetEvents() {
 void TargetingJoystick::Init(PvP::Skill& skill) {
     Skill = &skill;
     GetEvents();
+    SetUpStick();
+    IsDeactivated = false;
+}
+
+void TargetingJoystick::SetUpStick() {
     Stick.SetUp(gameObject());
     if (Stick.background)
         _initialBackgroundPos = Stick.background->anchoredPosition();
     if (_handleImage)
         _defaultHandleColor = _handleImage->color();
-    IsDeactivated = false;
 }
 
 void TargetingJoystick::SetSprite(const std::string& sprite) {

@@ -61,13 +61,16 @@ protected:
     // Hooks of the tutorial's joysticks; nothing here.
     virtual void SendFingerDownEvent() {}
     virtual void SendFingerUpEvent() {}
+    // Whether the local player's skill controller allows skills now.
+    virtual bool PlayerMayUseSkills() const;
+    // The stick's set-up of Init without a skill: rects, canvas, ring position, knob colour.
+    void SetUpStick();
 
     // The cooldown overlay of the concrete joysticks: shown with fill 1 - remaining, or hidden.
     static void ShowCooldown(engine::Image* overlay, float remainingPercent);
     static void HideImage(engine::Image* image);
 
 private:
-    bool PlayerMayUseSkills() const;
     void DragStep(const engine::PointerEventData& eventData);
     void TweenHandleColor(const engine::Color& color);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tutorial/effects/TutorialBaseAttackParticle.h"
+#include "tutorial/skills/TutorialProjectileSkill.h"
+
+namespace Glimmets::PvP::Tutorial {
+
+// ZovezoDuve's basic attack: a shot thrown straight ahead from shoot point 0.
+class TutorialZovezoDuveBasicAttack : public TutorialProjectileSkill {
+public:
+    void SendProjectile(const engine::Vector3& targetPos) override;
+    void Attack();
+};
+
+// The basic shot: flies to its target and ends at the first wall or the first new hit.
+class TutorialZovezoDuveBasicAttackParticle : public TutorialBaseAttackParticle {
+public:
+    static constexpr float kProbe = 0.5f;
+    void ThrowParticle(const engine::Vector3& targetPos) override;
+    void Update() override;
+};
+
+}  // namespace Glimmets::PvP::Tutorial
