@@ -12,6 +12,7 @@
 #include "hud/joysticks/MoveEvents.h"
 #include "online/catalogue/GameModeData.h"
 #include "tutorial/events/TutorialEvents.h"
+#include "tutorial/flow/TutorialTexts.h"
 #include "tutorial/scene/TutorialAnalyticsController.h"
 
 namespace Glimmets::PvP::Tutorial {
@@ -45,6 +46,7 @@ public:
     engine::Ref<engine::Button> _advanceButton;
     engine::Ref<engine::GameObject> _tutorialEndPanel;
     GameMode _gameMode;
+    TutorialTexts Texts;
 
     void Start() override;
     void SetHelperText(const std::string& text);

@@ -70,7 +70,7 @@ void StopListening(const engine::Ref<Start>& start, const engine::Ref<End>& end,
 // Step 1.
 
 void TutorialMoveState::Enter() {
-    StateMachine.SetHelperText("Collect pills and move towards the dummy to try your skills!");
+    StateMachine.SetHelperText(StateMachine.Texts.Move);
     if (auto* player = Player(StateMachine))
         player->SwitchState(std::make_unique<TutorialPlayerFreeRoamState>(*player));
     if (auto* pills = StateMachine.CollectableController.Get()) {
@@ -119,7 +119,7 @@ void TutorialMoveState::OnCollected() {
 
 void TutorialSkillStepState::Enter() {
     ClearAutoUseLock(StateMachine, _data.UnlockSkillIndex);
-    StateMachine.SetHelperText(_data.Text);
+    StateMachine.SetHelperText(StateMachine.Texts.*_data.Text);
     _damageDoneEvent = FindService<TutorialDamageDoneEvent>();
     if (_damageDoneEvent)
         _damageToken = _damageDoneEvent->Subscribe(
@@ -188,8 +188,7 @@ TutorialTargetingJoystick* TutorialSkillStepState::Joystick() const {
 }
 
 TutorialAutoAttackState::TutorialAutoAttackState(TutorialController& machine)
-    : TutorialSkillStepState(machine, {"Tap or drag & aim to hit the dummy with your basic attack!",
-                                       SkillType::Basic, -1, -1}) {}
+    : TutorialSkillStepState(machine, {&TutorialTexts::AutoAttack, SkillType::Basic, -1, -1}) {}
 
 void TutorialAutoAttackState::Done() {
     if (StateMachine.AnalyticsController)
@@ -214,8 +213,7 @@ engine::GameObject* TutorialAutoAttackState::Hint() const {
 }
 
 TutorialPrimarySkillState::TutorialPrimarySkillState(TutorialController& machine)
-    : TutorialSkillStepState(machine, {"Tap or drag & aim to hit the dummy with your first skill!",
-                                       SkillType::Primary, 0, 0}) {}
+    : TutorialSkillStepState(machine, {&TutorialTexts::PrimarySkill, SkillType::Primary, 0, 0}) {}
 
 void TutorialPrimarySkillState::Done() {
     if (StateMachine.AnalyticsController)
@@ -244,8 +242,8 @@ engine::GameObject* TutorialPrimarySkillState::Hint() const {
 }
 
 TutorialSecondarySkillState::TutorialSecondarySkillState(TutorialController& machine)
-    : TutorialSkillStepState(machine, {"Tap or drag & aim to hit the dummy with your second skill!",
-                                       SkillType::Secondary, 1, 1}) {}
+    : TutorialSkillStepState(machine,
+                             {&TutorialTexts::SecondarySkill, SkillType::Secondary, 1, 1}) {}
 
 void TutorialSecondarySkillState::Done() {
     if (StateMachine.AnalyticsController)
@@ -278,8 +276,8 @@ void TutorialEvolveState::Enter() {
         wrapper->ShowButton();
     StateMachine.SetHelperText(
         RemoteConfig::GetInstance().GetRemoteBoolValue("evolve_button_activated_with_cooldown")
-            ? "Tap this button to use your evolution ability."
-            : "Hit your opponents to load your evolution ability. Tap this button to evolve.");
+            ? StateMachine.Texts.EvolveWithCooldown
+            : StateMachine.Texts.EvolveWithPoints);
     if (wrapper && wrapper->EvolutionButton)
         _tapToken = wrapper->EvolutionButton->OnClickEvolution.Add(
             [this] {
@@ -298,7 +296,7 @@ void TutorialEvolveState::Exit() {
 
 void TutorialDummyFightState::Enter() {
     ClearAutoUseLock(StateMachine, 2);
-    StateMachine.SetHelperText("Now destroy the dummy to face a real enemy!");
+    StateMachine.SetHelperText(StateMachine.Texts.DummyFight);
     auto* dummy =
         StateMachine.MapController ? StateMachine.MapController->PractiseDummy.Get() : nullptr;
     if (auto* health = Health(dummy))
@@ -329,7 +327,7 @@ void TutorialDummyFightState::OnDummyDeath() {
 
 void TutorialBotFightState::Enter() {
     _damageDoneEvent = FindService<TutorialDamageDoneEvent>();
-    StateMachine.SetHelperText("Use all your skills and destroy the enemy!");
+    StateMachine.SetHelperText(StateMachine.Texts.BotFight);
     auto* map = StateMachine.MapController.Get();
     auto* bot = map ? map->Bot.Get() : nullptr;
     if (auto* health = Health(bot))
@@ -358,9 +356,11 @@ void TutorialBotFightState::OnBotDeath() {
 }
 
 void TutorialBotFightState::OnDamage(const TutorialDamageData& damage) {
-    auto* player = Player(StateMachine);
-    const ITutorialDamageable* playerCombat = player ? player->CombatController.Get() : nullptr;
-    if (damage.DamageTaker == playerCombat || _enemyDamaged)
+    // Only the bot's damage counts: the report of the dummy's killing blow follows this step's
+    // entry in the same hit.
+    auto* bot = StateMachine.MapController ? StateMachine.MapController->Bot.Get() : nullptr;
+    const ITutorialDamageable* enemy = bot ? bot->CombatController.Get() : nullptr;
+    if (!enemy || damage.DamageTaker != enemy || _enemyDamaged)
         return;
     _enemyDamaged = true;
     if (StateMachine.AnalyticsController)

@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "tutorial/events/TutorialEvents.h"
+#include "tutorial/flow/TutorialTexts.h"
 
 namespace Glimmets::PvP::Tutorial {
 
@@ -50,7 +51,7 @@ private:
 
 // What sets one skill step apart from the others.
 struct TutorialSkillStepData {
-    const char* Text;
+    std::string TutorialTexts::*Text;
     SkillType Skill;       // the skill type whose hit ends the step
     int UnlockSkillIndex;  // the skill set entry whose AutoUseLock the entry clears; -1 none
     int JoystickIndex;     // -1: the basic-attack joystick, else SkillJoysticks[i]

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/Time.h"
 #include "tutorial/characters/TutorialCharacterCombatController.h"
 #include "tutorial/characters/TutorialGlimmetController.h"
 #include "tutorial/player/TutorialPlayerSkillController.h"

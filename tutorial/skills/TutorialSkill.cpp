@@ -283,17 +283,27 @@ PvPGlimmetAnimationController* TutorialSkill::OwnerAnimation() const {
     return creature ? creature->AnimationController.Get() : nullptr;
 }
 
-engine::ClipState TutorialSkill::PlaySkillClip(std::optional<float> speed,
-                                               std::function<void()> launch,
-                                               std::function<void()> end) {
+void TutorialSkill::PlaySkillClip(std::optional<float> speed, std::function<void()> launch,
+                                  std::function<void()> end) {
     auto* animation = OwnerAnimation();
-    if (!animation || !animation->ActionLayer)
-        return {};
-    animation->ActionLayer->SetWeight(1);
-    engine::ClipState clip = animation->ActionLayer->Play(AnimationClip, speed, 0);
-    clip.AddEvent(*this, AnimationDelay, std::move(launch));
-    clip.AddEvent(*this, 1.0f, std::move(end));
-    return clip;
+    engine::ClipState clip;
+    if (animation && animation->ActionLayer && animation->AnimationPlayer &&
+        animation->AnimationPlayer->HasClip(AnimationClip)) {
+        animation->ActionLayer->SetWeight(1);
+        clip = animation->ActionLayer->Play(AnimationClip, speed, 0);
+    }
+    if (!clip) {
+        // The form showing has no such clip (a skill of another form): the use plays at once.
+        if (launch)
+            launch();
+        if (end)
+            end();
+        return;
+    }
+    if (launch)
+        clip.AddEvent(*this, AnimationDelay, std::move(launch));
+    if (end)
+        clip.AddEvent(*this, 1.0f, std::move(end));
 }
 
 void TutorialSkill::SetActionLayerWeight(float weight) const {

@@ -119,10 +119,11 @@ protected:
     engine::Vector3 CameraRelative(const engine::Vector2& stick) const;
     // The owner's active form's animation, or null.
     PvPGlimmetAnimationController* OwnerAnimation() const;
-    // AnimationClip on the owner's action layer (weight 1) from time 0 at speed, with launch at
-    // AnimationDelay and end at the clip's end; an invalid clip without an animation.
-    engine::ClipState PlaySkillClip(std::optional<float> speed, std::function<void()> launch,
-                                    std::function<void()> end);
+    // AnimationClip on the owner's action layer (weight 1) from time 0 at speed (the clip's own
+    // when none), launch at AnimationDelay and end at the clip's end; both at once when the
+    // form showing lacks the clip, so that a use always completes.
+    void PlaySkillClip(std::optional<float> speed, std::function<void()> launch,
+                       std::function<void()> end);
     void SetActionLayerWeight(float weight) const;
     // An effect from the pool carrying Damage, with GiveDamageToTarget and OnUsageComplete on
     // it, placed at the pose; null without a template.

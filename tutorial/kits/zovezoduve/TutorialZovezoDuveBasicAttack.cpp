@@ -7,12 +7,12 @@ namespace Glimmets::PvP::Tutorial {
 
 void TutorialZovezoDuveBasicAttack::SendProjectile(const engine::Vector3& targetPos) {
     TutorialProjectileSkill::SendProjectile(targetPos);
-    engine::ClipState clip = PlaySkillClip(_animationSpeed, [this] { Attack(); }, {});
-    clip.AddEvent(*this, 1.0f, [this, clip]() mutable {
-        clip.SetWeight(0);
-        SkillUseCompleted();
-        SetActionLayerWeight(0);
-    });
+    PlaySkillClip(
+        _animationSpeed, [this] { Attack(); },
+        [this] {
+            SkillUseCompleted();
+            SetActionLayerWeight(0);
+        });
 }
 
 void TutorialZovezoDuveBasicAttack::Attack() {

@@ -8,13 +8,12 @@ namespace Glimmets::PvP::Tutorial {
 
 void TutorialZovezoDuveGroundSlam::SendProjectile(const engine::Vector3& targetPos) {
     TutorialProjectileSkill::SendProjectile(targetPos);
-    engine::ClipState clip = PlaySkillClip(_animationSpeed, [this] { ThrowParticle(); }, {});
-    clip.SetWeight(1);
-    clip.AddEvent(*this, 1.0f, [this, clip]() mutable {
-        clip.SetWeight(0);
-        SetActionLayerWeight(0);
-        SkillUseCompleted();
-    });
+    PlaySkillClip(
+        _animationSpeed, [this] { ThrowParticle(); },
+        [this] {
+            SetActionLayerWeight(0);
+            SkillUseCompleted();
+        });
 }
 
 void TutorialZovezoDuveGroundSlam::ThrowParticle() {
