@@ -34,36 +34,6 @@ constexpr const char* kHudData = "BattleHudData";
 constexpr const char* kKillFeedData = "KillInfoPanelData";
 constexpr const char* kKillClip = "KillInfo";
 
-// A stick: its touch area (a clear image), the ring and the knob, with its input settings.
-template <class Stick>
-Stick& BuildStick(GameObject& parent, const char* name, const HudStickData& data) {
-    GameObject& area = Place(parent, name, data.Area);
-    area.AddComponent<engine::Image>().SetColor(engine::Color::clear);
-    const float ring = 2 * data.RingRadius;
-    engine::Image& background = Picture(area, "Background", {ring, ring});
-    engine::Image& handle =
-        Picture(background.gameObject(), "Handle", {data.KnobSize, data.KnobSize});
-    handle.SetColor(Colour(data.HandleColor, engine::Color::white));
-    auto& stick = area.AddComponent<Stick>();
-    stick.Stick.handleRange = data.HandleRange;
-    stick.Stick.deadZone = data.DeadZone;
-    stick.Stick.axisOptions = static_cast<AxisOptions>(data.AxisOptions);
-    stick.Stick.snapX = data.SnapX;
-    stick.Stick.snapY = data.SnapY;
-    stick.Stick.background = &background.rectTransform();
-    stick.Stick.handle = &handle.rectTransform();
-    if constexpr (std::is_base_of_v<Hud::TargetingJoystick, Stick>) {
-        stick._handleImage = &handle;
-        stick._pressedColor = Colour(data.PressedColor, engine::Color::white);
-        const engine::Vector2 iconSize = Vec(data.Area.Size);
-        stick.SkillImage = &Picture(area, "SkillImage", iconSize);
-        engine::Image& cooldown = Picture(area, "CooldownImage", iconSize);
-        cooldown.SetColor({0, 0, 0, 0.6f});
-        stick.CooldownImage = &cooldown;
-    }
-    return stick;
-}
-
 void BuildEvolutionButton(GameObject& parent, const BattleHudData& data, PvP::PvPUIController& ui) {
     GameObject& object = Place(parent, "EvolutionButton", data.EvolutionButton);
     const engine::Vector2 size = Vec(data.EvolutionButton.Size);

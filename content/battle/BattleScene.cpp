@@ -106,30 +106,6 @@ void AddBattleEvents(engine::Scene& scene) {
     events.AddComponent<PvP::EnterBattleEvent>();
 }
 
-PvP::CameraShaker& AddVirtualCamera(engine::Scene& scene, const char* name,
-                                    const BattleCameraData& camera, const BattleSceneData& data) {
-    GameObject& rig = scene.CreateGameObject(name);
-    rig.transform().SetRotation(glm::quat(glm::radians(engine::Vector3(camera.Pitch, 0, 0))));
-    auto& virtualCamera = rig.AddComponent<engine::VirtualCamera>();
-    virtualCamera.SetFollowOffset(Vec3(camera.FollowOffset, {0, 14, -9}));
-    auto& noise = rig.AddComponent<engine::NoisePerlin>();
-    noise.RotationAmplitude = Vec3(data.NoiseRotationAmplitude, engine::Vector3(1.0f));
-    noise.AmplitudeGain = 0;
-    noise.FrequencyGain = 0;
-    auto& shaker = rig.AddComponent<PvP::CameraShaker>();
-    shaker.VirtualCam = &virtualCamera;
-    const CameraShakeData& shakes = data.CameraShake;
-    int level = 1;
-    for (const auto* shake :
-         {&shakes.LightCameraShake, &shakes.MediumCameraShake, &shakes.StrongCameraShake})
-        shaker.Shakes[level++] = {shake->Amplitude, shake->Frequency, shake->Duration};
-    shaker._defaultDuration = shakes.DefaultCameraShake.Duration;
-    shaker._defaultAmplitude = shakes.DefaultCameraShake.Amplitude;
-    shaker._defaultFrequency = shakes.DefaultCameraShake.Frequency;
-    virtualCamera.SetEnabled(false);
-    return shaker;
-}
-
 PvP::PvPCameraController& AddCameras(engine::Scene& scene, const BattleSceneData& data) {
     GameObject& main = scene.CreateGameObject("BattleCamera");
     auto& camera = main.AddComponent<engine::Camera>();
@@ -235,6 +211,30 @@ void AddModeRules(PvP::PvPUIController* ui, PvP::PvPModeController& flow,
 }
 
 }  // namespace
+
+PvP::CameraShaker& AddVirtualCamera(engine::Scene& scene, const char* name,
+                                    const BattleCameraData& camera, const BattleSceneData& data) {
+    GameObject& rig = scene.CreateGameObject(name);
+    rig.transform().SetRotation(glm::quat(glm::radians(engine::Vector3(camera.Pitch, 0, 0))));
+    auto& virtualCamera = rig.AddComponent<engine::VirtualCamera>();
+    virtualCamera.SetFollowOffset(Vec3(camera.FollowOffset, {0, 14, -9}));
+    auto& noise = rig.AddComponent<engine::NoisePerlin>();
+    noise.RotationAmplitude = Vec3(data.NoiseRotationAmplitude, engine::Vector3(1.0f));
+    noise.AmplitudeGain = 0;
+    noise.FrequencyGain = 0;
+    auto& shaker = rig.AddComponent<PvP::CameraShaker>();
+    shaker.VirtualCam = &virtualCamera;
+    const CameraShakeData& shakes = data.CameraShake;
+    int level = 1;
+    for (const auto* shake :
+         {&shakes.LightCameraShake, &shakes.MediumCameraShake, &shakes.StrongCameraShake})
+        shaker.Shakes[level++] = {shake->Amplitude, shake->Frequency, shake->Duration};
+    shaker._defaultDuration = shakes.DefaultCameraShake.Duration;
+    shaker._defaultAmplitude = shakes.DefaultCameraShake.Amplitude;
+    shaker._defaultFrequency = shakes.DefaultCameraShake.Frequency;
+    virtualCamera.SetEnabled(false);
+    return shaker;
+}
 
 void BuildBattleScene(engine::Scene& scene) {
     engine::BuildScope build;

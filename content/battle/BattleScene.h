@@ -1,7 +1,13 @@
 #pragma once
 
+#include "content/battle/BattleSceneData.h"
+
 namespace engine {
 class Scene;
+}
+
+namespace Glimmets::PvP {
+class CameraShaker;
 }
 
 namespace Glimmets::Content {
@@ -18,5 +24,9 @@ void BuildBattleScene(engine::Scene& scene);
 // (automatic ready when the content or a development run asks for it) and the audio-listener
 // swap, with the editor values of data/WaitingRoom.json.
 void BuildWaitingRoomScene(engine::Scene& scene);
+// A virtual camera of the battle scene's kind, disabled: its pitch and follow offset, its noise
+// and the battle's three shake levels on its camera shaker.
+PvP::CameraShaker& AddVirtualCamera(engine::Scene& scene, const char* name,
+                                    const BattleCameraData& camera, const BattleSceneData& data);
 
 }  // namespace Glimmets::Content

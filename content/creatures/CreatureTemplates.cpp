@@ -97,11 +97,7 @@ PvP::GlimmetInGameData& BuildForm(engine::GameObject& root, const FormData& data
                                   const nlohmann::json& raw) {
     auto& form = engine::GameObject::Create("Form" + std::to_string(number), &root);
     auto& inGame = form.AddComponent<PvP::GlimmetInGameData>();
-    std::vector<engine::Ref<engine::Renderer>> hitRenderers;
-    auto& model = BuildModel(form, data, hitRenderers);
-    auto& animation = BuildAnimation(form, data, model);
-    animation._takeDamageAnimatedRenderers = std::move(hitRenderers);
-    inGame.PvPGlimmetAnimationController = &animation;
+    inGame.PvPGlimmetAnimationController = &BuildFormLook(form, data);
     const auto& skills = raw.contains("Skills") ? raw["Skills"] : nlohmann::json::array();
     for (int i = 0; i < static_cast<int>(data.Skills.size()) && i < 3; ++i)
         inGame.Skills[i] =
@@ -125,6 +121,14 @@ void RegisterBattleSprites(const PvPGlimmetPersistentData& data) {
 }
 
 }  // namespace
+
+PvP::PvPGlimmetAnimationController& BuildFormLook(engine::GameObject& form, const FormData& data) {
+    std::vector<engine::Ref<engine::Renderer>> hitRenderers;
+    auto& model = BuildModel(form, data, hitRenderers);
+    auto& animation = BuildAnimation(form, data, model);
+    animation._takeDamageAnimatedRenderers = std::move(hitRenderers);
+    return animation;
+}
 
 void BuildCreature(engine::GameObject& root, const CreatureTemplateData& data,
                    const nlohmann::json& raw, const PvPGlimmetPersistentData& persistentData) {

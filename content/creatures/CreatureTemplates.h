@@ -8,6 +8,9 @@
 namespace engine {
 class GameObject;
 }
+namespace Glimmets::PvP {
+class PvPGlimmetAnimationController;
+}
 
 namespace Glimmets::Content {
 
@@ -19,6 +22,9 @@ namespace Glimmets::Content {
 void BuildCreature(engine::GameObject& root, const CreatureTemplateData& data,
                    const nlohmann::json& raw, const PvPGlimmetPersistentData& persistentData);
 
+// A form's look under form: its model with the effect anchors and hit renderers, and its
+// animation player (clips, action mask) with the animation controller.
+PvP::PvPGlimmetAnimationController& BuildFormLook(engine::GameObject& form, const FormData& data);
 // Registers every creature of the "PvPAllGlimmets" content as a prefab under its battle
 // template key, with its data from data/creatures/<AssetCode>.json and its bot brain from
 // data/bots/<AssetCode>.json. Returns how many.

@@ -4,6 +4,7 @@
 #include "content/battle/MapScenes.h"
 #include "content/lobby/BaseSceneBuilder.h"
 #include "content/scenes/InitializingSceneBuilder.h"
+#include "content/tutorial/TutorialScene.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "foundation/scenes/SceneTypes.h"
@@ -11,12 +12,14 @@
 namespace Glimmets::Content {
 namespace {
 
-// The builder of a scene the game loads: the lobby, the waiting room, the battle and the map
-// scenes; null for the scenes not built yet, which load empty.
+// The builder of a scene the game loads: the lobby, the tutorial, the waiting room, the battle
+// and the map scenes; null for the scenes not built yet, which load empty.
 engine::SceneBuilder SceneBuilder(SceneTypes type) {
     switch (type) {
         case SceneTypes::PvP_Base:
             return BuildBaseScene;
+        case SceneTypes::PvPTutorial:
+            return BuildTutorialScene;
         case SceneTypes::PvPWaitingRoom:
             return BuildWaitingRoomScene;
         case SceneTypes::PvPScene:
