@@ -35,20 +35,10 @@ constexpr const char* kKillFeedData = "KillInfoPanelData";
 constexpr const char* kKillClip = "KillInfo";
 
 void BuildEvolutionButton(GameObject& parent, const BattleHudData& data, PvP::PvPUIController& ui) {
-    GameObject& object = Place(parent, "EvolutionButton", data.EvolutionButton);
-    const engine::Vector2 size = Vec(data.EvolutionButton.Size);
-    object.AddComponent<engine::Image>();
-    auto& button = object.AddComponent<Hud::EvolutionButton>();
-    button._button = &object.AddComponent<engine::Button>();
-    button._evolutionImage = &Picture(object, "EvolutionImage", size);
-    engine::Image& charge = Picture(object, "CoolDownImage", size);
-    charge.SetColor(Colour(data.ChargeColor, {0, 0, 0, 0.6f}));
-    charge.SetFillAmount(0);
-    button._coolDownImage = &charge;
-    button._cdText = &Label(object, "CountdownText", size);
+    Hud::EvolutionButton& button = BuildEvolveButtonWidget(parent, data);
     ui.EvolutionButton = &button;
     // Shown by the player's evolution while "player_evolve_active" is on.
-    object.SetActive(false);
+    button.gameObject().SetActive(false);
 }
 
 void BuildDeadPanel(GameObject& parent, const BattleHudData& data, PvP::PvPUIController& ui) {

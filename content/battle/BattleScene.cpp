@@ -69,12 +69,6 @@ engine::AssetCatalogue& Catalogue() {
     return engine::Engine::Current().Module<engine::AssetCatalogue>();
 }
 
-template <class T>
-T ReadData(const char* key, const char* file) {
-    Catalogue().RegisterDataFile(key, file);
-    return ReadDataAsset<T>(key).value_or(T{});
-}
-
 engine::Vector3 Vec3(const std::vector<float>& v, const engine::Vector3& otherwise) {
     return v.size() >= 3 ? engine::Vector3(v[0], v[1], v[2]) : otherwise;
 }
@@ -238,7 +232,7 @@ PvP::CameraShaker& AddVirtualCamera(engine::Scene& scene, const char* name,
 
 void BuildBattleScene(engine::Scene& scene) {
     engine::BuildScope build;
-    const auto data = ReadData<BattleSceneData>(kBattleSceneData, "data/BattleScene.json");
+    const auto data = ReadSceneData<BattleSceneData>(kBattleSceneData, "data/BattleScene.json");
     AddBattleEvents(scene);
 
     GameObject& controllers = scene.CreateGameObject("PvPControllers");
@@ -284,7 +278,7 @@ void BuildBattleScene(engine::Scene& scene) {
 
 void BuildWaitingRoomScene(engine::Scene& scene) {
     engine::BuildScope build;
-    const auto data = ReadData<WaitingRoomData>(kWaitingRoomData, "data/WaitingRoom.json");
+    const auto data = ReadSceneData<WaitingRoomData>(kWaitingRoomData, "data/WaitingRoom.json");
     GameObject& canvas = Canvas(scene, "WaitingRoomCanvas", data.SortingOrder);
     auto& count = UiChild(canvas, "RivalCountText", {400, 120}).AddComponent<engine::TextLabel>();
     GameObject& readyObject = UiChild(canvas, "ReadyButton", {360, 120});

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "content/battle/BattleSceneData.h"
+#include "engine/AssetCatalogue.h"
+#include "engine/Engine.h"
+#include "online/catalogue/DataAsset.h"
 
 namespace engine {
 class Scene;
@@ -11,6 +14,14 @@ class CameraShaker;
 }
 
 namespace Glimmets::Content {
+
+// A scene's editor values: the data file registered under key and read, defaults when it is
+// missing or bad (logged by the reader).
+template <class T>
+T ReadSceneData(const char* key, const char* file) {
+    engine::Engine::Current().Module<engine::AssetCatalogue>().RegisterDataFile(key, file);
+    return ReadDataAsset<T>(key).value_or(T{});
+}
 
 // The battle scene ("PvPScene", loaded over the mode's map scene): the battle's events, its
 // hub service and every controller it names (set-up, roster with the character templates and

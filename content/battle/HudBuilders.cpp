@@ -1,5 +1,6 @@
 #include "content/battle/HudBuilders.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Glimmets::Content::HudBuilders {
@@ -43,6 +44,22 @@ engine::TextLabel& Label(engine::GameObject& parent, const char* name, engine::V
     auto& label = object.AddComponent<engine::TextLabel>();
     label.SetRaycastTarget(false);
     return label;
+}
+
+Hud::EvolutionButton& BuildEvolveButtonWidget(engine::GameObject& parent,
+                                              const BattleHudData& data) {
+    engine::GameObject& object = Place(parent, "EvolutionButton", data.EvolutionButton);
+    const engine::Vector2 size = Vec(data.EvolutionButton.Size);
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<Hud::EvolutionButton>();
+    button._button = &object.AddComponent<engine::Button>();
+    button._evolutionImage = &Picture(object, "EvolutionImage", size);
+    engine::Image& charge = Picture(object, "CoolDownImage", size);
+    charge.SetColor(Colour(data.ChargeColor, {0, 0, 0, 0.6f}));
+    charge.SetFillAmount(0);
+    button._coolDownImage = &charge;
+    button._cdText = &Label(object, "CountdownText", size);
+    return button;
 }
 
 }  // namespace Glimmets::Content::HudBuilders

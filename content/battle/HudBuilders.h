@@ -10,6 +10,7 @@
 #include "engine/math/MathTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "hud/EvolutionButton.h"
 #include "hud/joysticks/TargetingJoystick.h"
 
 // Small builders of HUD widgets from their editor values (reference pixels), shared by the
@@ -27,6 +28,10 @@ engine::GameObject& Stretched(engine::GameObject& parent, const char* name);
 // An image that shows but takes no touches.
 engine::Image& Picture(engine::GameObject& parent, const char* name, engine::Vector2 size);
 engine::TextLabel& Label(engine::GameObject& parent, const char* name, engine::Vector2 size);
+
+// The evolve button in its place: picture, charge overlay and countdown text.
+Hud::EvolutionButton& BuildEvolveButtonWidget(engine::GameObject& parent,
+                                              const BattleHudData& data);
 
 // A stick: its touch area (a clear image), the ring and the knob, with its input settings.
 template <class Stick>

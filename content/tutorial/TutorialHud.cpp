@@ -44,17 +44,8 @@ GameObject& Hint(GameObject& parent, const char* name, const HudRectData& over) 
 }
 
 void BuildEvolveButton(GameObject& main, const BattleHudData& data) {
-    GameObject& object = Place(main, "EvolutionButton", data.EvolutionButton);
-    const engine::Vector2 size = Vec(data.EvolutionButton.Size);
-    object.AddComponent<engine::Image>();
-    auto& button = object.AddComponent<Hud::EvolutionButton>();
-    button._button = &object.AddComponent<engine::Button>();
-    button._evolutionImage = &Picture(object, "EvolutionImage", size);
-    engine::Image& charge = Picture(object, "CoolDownImage", size);
-    charge.SetColor(Colour(data.ChargeColor, {0, 0, 0, 0.6f}));
-    charge.SetFillAmount(0);
-    button._coolDownImage = &charge;
-    button._cdText = &Label(object, "CountdownText", size);
+    Hud::EvolutionButton& button = BuildEvolveButtonWidget(main, data);
+    GameObject& object = button.gameObject();
     auto& wrapper = main.AddComponent<TutorialEvolveButton>();
     wrapper.EvolutionButton = &button;
     wrapper.BackgroundObje = &object;

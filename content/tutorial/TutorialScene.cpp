@@ -48,12 +48,6 @@ engine::AssetCatalogue& Catalogue() {
     return engine::Engine::Current().Module<engine::AssetCatalogue>();
 }
 
-template <class T>
-T ReadData(const char* key, const char* file) {
-    Catalogue().RegisterDataFile(key, file);
-    return ReadDataAsset<T>(key).value_or(T{});
-}
-
 void AddEvents(engine::Scene& scene) {
     GameObject& events = scene.CreateGameObject("TutorialEvents");
     events.AddComponent<MoveStartEvent>();
@@ -75,7 +69,7 @@ PvP::MapBase* AddMap(engine::Scene& scene, const TutorialSceneData& data) {
 }
 
 TutorialCameraController& AddCameras(engine::Scene& scene) {
-    const auto battle = ReadData<BattleSceneData>(kBattleSceneData, "data/BattleScene.json");
+    const auto battle = ReadSceneData<BattleSceneData>(kBattleSceneData, "data/BattleScene.json");
     GameObject& main = scene.CreateGameObject("TutorialCamera");
     auto& camera = main.AddComponent<engine::Camera>();
     main.AddComponent<engine::CameraBrain>();
@@ -158,7 +152,7 @@ void SetTexts(TutorialController& steps, const TutorialTextsData& texts) {
 
 void BuildTutorialScene(engine::Scene& scene) {
     engine::BuildScope build;
-    const auto data = ReadData<TutorialSceneData>(kSceneData, "data/TutorialScene.json");
+    const auto data = ReadSceneData<TutorialSceneData>(kSceneData, "data/TutorialScene.json");
     AddEvents(scene);
 
     GameObject& controllers = scene.CreateGameObject("TutorialControllers");

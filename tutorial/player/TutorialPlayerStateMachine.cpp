@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/characters/player/PlayerMovement.h"
 #include "tutorial/characters/TutorialCharacterCombatController.h"
 #include "tutorial/characters/TutorialGlimmetController.h"
 #include "tutorial/player/TutorialPlayerSkillController.h"
@@ -80,13 +81,8 @@ void TutorialPlayerStateMachine::UpdateLastValidPosition() {
 }
 
 void TutorialPlayerStateMachine::LateUpdate() {
-    if (IgnoreLastValidPosition)
-        return;
-    const engine::Vector3 position = transform().position();
-    if (position.y != 0)
-        transform().SetPosition(_lastValidPosition);
-    else
-        _lastValidPosition = position;
+    if (!IgnoreLastValidPosition)
+        PinToGround(transform(), _lastValidPosition);
 }
 
 }  // namespace Glimmets::PvP::Tutorial

@@ -1,5 +1,6 @@
 #include "tutorial/player/TutorialPlayerStates.h"
 
+#include "battle/characters/player/PlayerMovement.h"
 #include "battle/interfaces/VariableJoystick.h"
 #include "engine/Transform.h"
 #include "engine/math/Quaternions.h"
@@ -69,13 +70,8 @@ void TutorialPlayerBaseState::Move(const engine::Vector3& motion, float deltaTim
 }
 
 void TutorialPlayerBaseState::SetAnimation(const engine::Vector3& movement) {
-    auto* animation = Animation(StateMachine);
-    if (!animation)
-        return;
-    if (animation->IsMoving())
-        animation->Move(engine::Vec::SqrMagnitude(movement));
-    else
-        animation->StartMove();
+    if (auto* animation = Animation(StateMachine))
+        AnimateMovement(*animation, movement);
 }
 
 void TutorialPlayerFrozenState::Enter() {

@@ -8,6 +8,7 @@
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "battle/characters/evolution/PvPPlayerEvolutionController.h"
+#include "battle/characters/player/PlayerMovement.h"
 #include "battle/characters/player/PvPPlayerSkillController.h"
 #include "battle/characters/player/PvPPlayerStates.h"
 #include "battle/characters/rage/PvpCharacterRageController.h"
@@ -199,13 +200,8 @@ void PvPPlayerStateMachine::UpdateLastValidPosition() {
 }
 
 void PvPPlayerStateMachine::LateUpdate() {
-    if (IgnoreLastValidPosition)
-        return;
-    const engine::Vector3 position = transform().position();
-    if (position.y != 0)
-        transform().SetPosition(_lastValidPosition);
-    else
-        _lastValidPosition = position;
+    if (!IgnoreLastValidPosition)
+        PinToGround(transform(), _lastValidPosition);
 }
 
 }  // namespace Glimmets::PvP

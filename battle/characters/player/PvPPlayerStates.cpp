@@ -8,6 +8,7 @@
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "battle/characters/health/PvPCharacterHealthController.h"
+#include "battle/characters/player/PlayerMovement.h"
 #include "battle/characters/player/PvPPlayerSkillController.h"
 #include "battle/characters/player/PvPPlayerStateMachine.h"
 #include "battle/interfaces/Skill.h"
@@ -93,13 +94,8 @@ void PvPPlayerBaseState::Idle() {
 }
 
 void PvPPlayerBaseState::SetAnimation(const engine::Vector3& movement) {
-    auto* animation = Animation(StateMachine);
-    if (!animation)
-        return;
-    if (animation->IsMoving())
-        animation->Move(engine::Vec::SqrMagnitude(movement));
-    else
-        animation->StartMove();
+    if (auto* animation = Animation(StateMachine))
+        AnimateMovement(*animation, movement);
 }
 
 void PvPPlayerBaseState::SetRotationManually(const engine::Vector3& target) {
