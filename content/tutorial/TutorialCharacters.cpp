@@ -56,6 +56,15 @@ GameObject& Root(engine::Scene& scene, const char* name, const TutorialCharacter
     return root;
 }
 
+// A body collider standing on the ground, as tall as the character.
+template <class Body>
+Body& AddBody(GameObject& object, const TutorialCharacterData& data) {
+    auto& body = object.AddComponent<Body>();
+    body.SetHeight(data.BodyHeight);
+    body.SetCenter({0, data.BodyHeight / 2, 0});
+    return body;
+}
+
 engine::Image& Bar(GameObject& panel, const char* name, const engine::Color& colour) {
     auto& image = GameObject::Create(name, &panel).AddComponent<engine::Image>();
     image.rectTransform().SetSizeDelta({160, 20});
@@ -183,10 +192,7 @@ TutorialPlayerStateMachine& BuildTutorialPlayer(engine::Scene& scene,
     root.SetTag("Player");
     auto& player = root.AddComponent<TutorialPlayerStateMachine>();
     player.TutorialControllerService = &service;
-    auto& body = root.AddComponent<engine::CharacterController>();
-    body.SetHeight(data.BodyHeight);
-    body.SetCenter({0, data.BodyHeight / 2, 0});
-    player.CharacterController = &body;
+    player.CharacterController = &AddBody<engine::CharacterController>(root, data);
     player._navMeshObstacle = &root.AddComponent<engine::NavMeshObstacle>();
     player.SkillController = &root.AddComponent<TutorialPlayerSkillController>();
     auto& combat = BuildCombat<TutorialPlayerCombatController, TutorialCharacterHealthController>(
@@ -205,10 +211,7 @@ TutorialAiStateMachine& BuildTutorialBot(engine::Scene& scene, const TutorialCre
     GameObject& root = Root(scene, "TutorialBot", data, "Enemy");
     auto& bot = root.AddComponent<TutorialAiStateMachine>();
     bot.TutorialControllerService = &service;
-    auto& hitBox = root.AddComponent<engine::CapsuleCollider>();
-    hitBox.SetHeight(data.BodyHeight);
-    hitBox.SetCenter({0, data.BodyHeight / 2, 0});
-    bot._collider = &hitBox;
+    bot._collider = &AddBody<engine::CapsuleCollider>(root, data);
     root.AddComponent<engine::NavMeshAgent>();
     auto& agent = root.AddComponent<TutorialAiAgentController>();
     agent.Agent = root.GetComponent<engine::NavMeshAgent>();
@@ -236,9 +239,7 @@ PractiseDummyStateMachine& BuildPractiseDummy(engine::Scene& scene,
     // The body, turned off at death so that the broken dummy is no longer a target.
     GameObject& body = GameObject::Create("Body", &root);
     body.SetLayer(root.layer());
-    auto& collider = body.AddComponent<engine::CapsuleCollider>();
-    collider.SetHeight(data.BodyHeight);
-    collider.SetCenter({0, data.BodyHeight / 2, 0});
+    AddBody<engine::CapsuleCollider>(body, data);
     dummy._disabledObjectsOnDeath.emplace_back(&body);
     auto& clips = root.AddComponent<engine::AnimationPlayer>();
     clips.AddClip({kDummyHitClip, kDummyHitSeconds, false, {}});
