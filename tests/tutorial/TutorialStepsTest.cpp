@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "hud/EvolutionButton.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "tests/tutorial/TutorialFixture.h"
@@ -162,6 +163,52 @@ TEST_F(TutorialFightTest, TheBotsDeathShowsTheEndPanelAndTheAdvanceButtonHandsOv
     EXPECT_EQ(PvpPersistentSceneData::BattleId.size(), std::string("2026/12/27 22:00:00").size());
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back(), SceneTypes::PvPWaitingRoom);
+}
+
+}  // namespace
+}  // namespace Glimmets::PvP::Tutorial
+
+namespace Glimmets::PvP::Tutorial {
+namespace {
+
+// The HUD's joysticks, pressed through the input system at their screen points.
+class TutorialJoysticksTest : public TutorialFixture {
+protected:
+    void Tap(engine::Vector2 screen) {
+        auto& input = world.engine().Module<engine::InputSystem>();
+        input.Queue(engine::InputEvent::TouchDown(1, screen));
+        world.Frame();
+        input.Queue(engine::InputEvent::TouchUp(1, screen));
+        world.Frame();
+    }
+    bool RingShown(TutorialTargetingJoystick& joystick) {
+        return joystick.Stick.background->gameObject().activeSelf();
+    }
+    TutorialTargetingJoystick& BasicAttack() { return *service->UIController->AutoAttackJoystick; }
+    TutorialTargetingJoystick& FirstSkill() { return *service->UIController->SkillJoysticks[0]; }
+
+    static constexpr engine::Vector2 kBasicAttack{1740, 200};
+    static constexpr engine::Vector2 kFirstSkill{1500, 130};
+};
+
+TEST_F(TutorialJoysticksTest, AJoystickAnswersOnlyFromItsStepOnAndKeepsItsRingAfterwards) {
+    int primaryOrders = 0;
+    steps->PrimarySkillOrderStartEvent->Subscribe([&primaryOrders](bool) { ++primaryOrders; });
+    Tap(kFirstSkill);
+    EXPECT_EQ(primaryOrders, 0) << "the first skill is not taught yet";
+    EXPECT_EQ(PlayerSkill(1).SkillUsageData.UsageCount, 0);
+    EXPECT_FALSE(RingShown(FirstSkill()));
+
+    CollectPills();
+    Tap(kBasicAttack);
+    EXPECT_EQ(PlayerSkill(0).SkillUsageData.UsageCount, 1) << "a tap is an automatic use";
+    EXPECT_FALSE(RingShown(BasicAttack())) << "shown only while pressed during its step";
+    world.Step(1.5);
+    ASSERT_TRUE(StepIs<TutorialPrimarySkillState>());
+    EXPECT_TRUE(RingShown(BasicAttack())) << "always shown once its step is over";
+    Tap(kFirstSkill);
+    EXPECT_EQ(primaryOrders, 1);
+    EXPECT_EQ(PlayerSkill(1).SkillUsageData.UsageCount, 1);
 }
 
 }  // namespace
