@@ -166,7 +166,10 @@ TutorialGlimmetController& BuildCreature(GameObject& character, const TutorialCr
     auto& evolve = root.AddComponent<GlimmetTutorialEvolveController>();
     glimmet.GlimmetTutorialEvolveController = &evolve;
     int number = 1;
-    for (const FormData& look : creature.forms.Forms) {
+    for (FormData look : creature.forms.Forms) {
+        // The tutorial's skills put their own events on their clips.
+        for (SkillSlotData& slot : look.Skills)
+            slot.AnimationClip.events.clear();
         GameObject& form = GameObject::Create("Form" + std::to_string(number++), &root);
         auto& data = form.AddComponent<GlimmetTutorialInGameData>();
         data.PvPGlimmetAnimationController = &BuildFormLook(form, look);

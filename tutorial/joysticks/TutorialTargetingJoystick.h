@@ -21,6 +21,8 @@ public:
     TutorialTargetingJoystickState State = TutorialTargetingJoystickState::Disabled;
 
     void Awake() override;
+    // The battle's binding stays; a tutorial joystick is bound to a tutorial skill.
+    using Hud::TargetingJoystick::Init;
     // Disabled, the stick set up, active, ring hidden.
     virtual void Init(TutorialSkill& skill);
     void SetState(TutorialTargetingJoystickState state);
