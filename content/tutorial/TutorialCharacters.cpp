@@ -142,6 +142,7 @@ Skill& AddSkill(GameObject& form, const FormData& look, int slot, const Tutorial
     skill.Speed = data.Speed;
     skill.Damage = data.Damage;
     skill.Radius = data.Radius;
+    skill.IsSkillRangeChangeable = data.IsSkillRangeChangeable;
     skill.SkillBreakerLayerMask = engine::LayerMask::GetMask({"Wall"});
     skill.AutoUseLock = creature.autoUseLock;
     skill.CameraShakeTypeToSendProjectile = PvP::CameraShaker::CameraShakeType::light;

@@ -16,6 +16,7 @@ struct TutorialSkillData {
     float Radius = 1;
     float EffectDuration = 0.6f;
     float RockHeight = 3;  // the rock throw's middle point
+    bool IsSkillRangeChangeable = false;
 
     static constexpr auto Fields() {
         using S = TutorialSkillData;
@@ -23,7 +24,8 @@ struct TutorialSkillData {
                                Json::F("Speed", &S::Speed), Json::F("Damage", &S::Damage),
                                Json::F("Radius", &S::Radius),
                                Json::F("EffectDuration", &S::EffectDuration),
-                               Json::F("RockHeight", &S::RockHeight));
+                               Json::F("RockHeight", &S::RockHeight),
+                               Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable));
     }
 };
 

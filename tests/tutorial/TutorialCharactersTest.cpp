@@ -145,3 +145,23 @@ TEST_F(TutorialCharactersTest, TheBotKeepsThePeaceForItsFirstThreeSeconds) {
 
 }  // namespace
 }  // namespace Glimmets::PvP::Tutorial
+
+namespace Glimmets::PvP::Tutorial {
+namespace {
+
+TEST_F(TutorialCharactersTest, ARockHitsTheDummyOnceThoughItsProbeAndItsBlastBothReachIt) {
+    std::vector<TutorialDamageData> hits;
+    locator().Get<TutorialDamageDoneEvent>()->Subscribe(
+        [&hits](TutorialDamageData hit) { hits.push_back(hit); });
+    auto& rock = PlayerSkill(2);
+    ASSERT_TRUE(rock.IsSkillRangeChangeable) << "thrown onto the dummy itself";
+    rock.AutoUseLock = false;
+    rock.Use();
+    world.Step(2.5);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].SkillType, SkillType::Secondary);
+    EXPECT_EQ(hits[0].DamageTaker, Dummy().CombatController.Get());
+}
+
+}  // namespace
+}  // namespace Glimmets::PvP::Tutorial
