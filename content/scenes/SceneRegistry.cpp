@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleScene.h"
 #include "content/battle/MapScenes.h"
+#include "content/devtools/TestSceneBuilder.h"
 #include "content/lobby/BaseSceneBuilder.h"
 #include "content/scenes/InitializingSceneBuilder.h"
 #include "content/tutorial/TutorialScene.h"
@@ -41,6 +42,7 @@ void RegisterScenes(engine::Engine& engine) {
             continue;
         scenes.Register(SceneName(sceneType), buildIndex++, SceneBuilder(sceneType));
     }
+    scenes.Register(kTestScene, buildIndex, BuildTestScene);
 }
 
 }  // namespace Glimmets::Content

@@ -7,7 +7,7 @@ class Engine;
 namespace Glimmets::Content {
 
 // Registers every scene of the game with the engine's scene manager: the initializing scene
-// (build index 0) and a scene for each other SceneTypes value.
+// (build index 0), a scene for each other SceneTypes value and the developer's "TestScene".
 void RegisterScenes(engine::Engine& engine);
 
 }  // namespace Glimmets::Content
