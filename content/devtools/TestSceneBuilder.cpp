@@ -137,11 +137,13 @@ void BuildTestScene(engine::Scene& scene) {
     settings.ResultsPath = data.ResultsPath;
     settings.PvPCombatController = &roster;
     settings.CombatButtons = RootNamed(scene, "BattleHud");
-    if (auto* cameras = service->CameraController.Get()) {
-        settings.Cameras = cameras->MainCamera ? &cameras->MainCamera->gameObject() : nullptr;
-        if (cameras->DuelCamera)
-            settings.cam = cameras->DuelCamera->gameObject().GetComponent<engine::VirtualCamera>();
-    }
+    GameObject& rig = scene.CreateGameObject("Cameras");
+    for (const char* camera : {"BattleCamera", "DuelCamera", "ShowdownCamera"})
+        if (GameObject* object = RootNamed(scene, camera))
+            object->transform().SetParent(&rig.transform());
+    settings.Cameras = &rig;
+    if (auto* cameras = service->CameraController.Get(); cameras && cameras->DuelCamera)
+        settings.cam = cameras->DuelCamera->gameObject().GetComponent<engine::VirtualCamera>();
     AddPanels(scene, settings, data);
 }
 
