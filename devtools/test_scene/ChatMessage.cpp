@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/interfaces/Skill.h"
 #include "devtools/test_scene/DecimalText.h"
 
 namespace Glimmets::PvP {
 
 std::vector<ChatMessage> OpeningMessages(const std::string& assetCode,
-                                         const std::vector<const Skill*>& skills) {
+                                         const std::vector<SkillFigures>& skills) {
     std::vector<ChatMessage> messages{
         {"system", "Don't mention you are an AI language"},
         {"system", "Act like you are a game character"},
@@ -16,12 +15,11 @@ std::vector<ChatMessage> OpeningMessages(const std::string& assetCode,
         {"system", "Your have 3 skills"},
     };
     int number = 1;
-    for (const Skill* skill : skills)
+    for (const SkillFigures& skill : skills)
         messages.emplace_back("system", "#" + std::to_string(number++) + " skill is has range " +
-                                            DecimalText(skill->Range) +
-                                            " units and it can damage " +
-                                            DecimalText(skill->Damage) + " with a cooldown " +
-                                            DecimalText(skill->Cooldown));
+                                            DecimalText(skill.Range) + " units and it can damage " +
+                                            DecimalText(skill.Damage) + " with a cooldown " +
+                                            DecimalText(skill.Cooldown));
     return messages;
 }
 

@@ -5,8 +5,6 @@
 
 namespace Glimmets::PvP {
 
-class Skill;
-
 // One message of a chat with the language model: role "system", "user" or "assistant".
 struct ChatMessage {
     std::string role;
@@ -16,10 +14,17 @@ struct ChatMessage {
     bool operator==(const ChatMessage&) const = default;
 };
 
+// What the chat tells of one skill.
+struct SkillFigures {
+    float Range = 0;
+    float Damage = 0;
+    float Cooldown = 0;
+};
+
 // The opening system messages of a chat with a creature: fixed instructions, its name and one
 // line per skill with its range, damage and cooldown.
 std::vector<ChatMessage> OpeningMessages(const std::string& assetCode,
-                                         const std::vector<const Skill*>& skills);
+                                         const std::vector<SkillFigures>& skills);
 
 // The wire form of a conversation: a compact JSON array of {"role", "content"} objects.
 std::string ChatJson(const std::vector<ChatMessage>& messages);

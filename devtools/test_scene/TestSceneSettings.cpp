@@ -332,12 +332,12 @@ void TestSceneSettings::OpenChatPanel() {
 }
 
 void TestSceneSettings::InitChat() {
-    std::vector<const Skill*> skills;
+    std::vector<SkillFigures> skills;
     auto* player = PvPCombatController ? PvPCombatController->InstantiatedPlayer.Get() : nullptr;
     if (auto* glimmet = player ? player->GlimmetController.Get() : nullptr)
         for (const auto& skill : glimmet->Skills)
             if (skill)
-                skills.push_back(skill.Get());
+                skills.push_back({skill->Range, skill->Damage, skill->Cooldown});
     chatHistory = OpeningMessages(PlayerAssetCode(), skills);
 }
 

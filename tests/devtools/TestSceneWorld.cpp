@@ -13,7 +13,8 @@ std::string CatalogueJson() {
     int id = 1;
     for (const char* code : codes) {
         json += (id > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(id) +
-                ",\"name\":\"" + code + "\",\"assetCode\":\"" + code + "\"}";
+                ",\"name\":\"" + code + "\",\"assetCode\":\"" + code +
+                "\",\"levelData\":{\"level\":1,\"hp\":1000,\"speed\":1500}}";
         ++id;
     }
     return json + "]";

@@ -32,7 +32,7 @@ private:
     std::filesystem::path previousFolder_;
 };
 
-// The catalogue reply: the content's creatures with ids 1 to 8.
+// The catalogue reply: the content's creatures with ids 1 to 8, each with 1000 health.
 std::string CatalogueJson();
 
 }  // namespace Glimmets::PvP::testing
