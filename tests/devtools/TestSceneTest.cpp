@@ -107,6 +107,8 @@ TEST_F(TestSceneBotsTest, LoadAIPlacesRuleBasedBotsBesideThePlayer) {
     LoadMapAndWait(7);
     settings->LoadGlimmet("Bubo");
     auto* map = PvpPersistentSceneData::CurrentMap.Get();
+    // Read first: a random pick holds its point out of the list for a while.
+    const auto spawn = map->GetIndexedSpawnPoint(0, 1)->position();
     settings->LoadAI("Croco", 1);
     settings->LoadAI("Foxie");
     ASSERT_EQ(roster().AllPlayers.size(), 3u);
@@ -119,7 +121,6 @@ TEST_F(TestSceneBotsTest, LoadAIPlacesRuleBasedBotsBesideThePlayer) {
             bots.push_back(bot);
         }
     ASSERT_EQ(bots.size(), 2u);
-    const auto spawn = map->GetIndexedSpawnPoint(0, 1)->position();
     EXPECT_FLOAT_EQ(bots[0]->transform().position().x, spawn.x);
     EXPECT_FLOAT_EQ(bots[0]->transform().position().z, spawn.z);
     EXPECT_EQ(PvpPersistentSceneData::SelectedGlimmetAssetCode, "Foxie") << "the last spawn";
