@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "devtools/behaviours/CanvasBackground.h"
 #include "devtools/behaviours/ChangeActiveObject.h"
 #include "devtools/behaviours/FakeBullet.h"
+#include "devtools/behaviours/FakeRoster.h"
 #include "devtools/behaviours/MoveTestEditor.h"
+#include "devtools/behaviours/ParticleShooter.h"
 #include "devtools/behaviours/TestController.h"
 #include "devtools/behaviours/bulletHitTest.h"
 #include "engine/GameObject.h"
@@ -13,6 +16,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Glimmets::PvP::Test {
 namespace {
@@ -117,6 +123,54 @@ TEST_F(BehavioursTest, OnlyMissilesHitTheTarget) {
         EXPECT_EQ(!otherRef, missile) << tag;
         EXPECT_EQ(hit.HitParticle->isPlaying(), missile) << tag;
     }
+}
+
+TEST(CanvasBackgroundTest, PortraitScreensTrimTheViewTopAndBottom) {
+    const auto landscape = CanvasBackground::ViewRect(16.0f / 9, 5);
+    EXPECT_FLOAT_EQ(landscape.height, 1);
+    const auto portrait = CanvasBackground::ViewRect(0.5f, 5);
+    EXPECT_FLOAT_EQ(portrait.y, -0.5f);
+    EXPECT_FLOAT_EQ(portrait.height, 2);
+    EXPECT_FLOAT_EQ(portrait.width, 1);
+}
+
+TEST_F(BehavioursTest, TheRosterCarouselShowsItsCardsAndStopsAtTheEnds) {
+    auto& object = world.Create("Roster");
+    auto& roster = object.AddComponent<FakeRoster>();
+    roster.GlimmetNames = {"a", "b", "c", "d", "e"};
+    roster.GlimmetImages = {"A", "B", "C", "D", "E"};
+    for (const auto& sprite : roster.GlimmetImages)
+        engine::SpriteRegistry::current().Register(sprite);
+    roster.GlimmetName = &world.Create("Name").AddComponent<engine::TextLabel>();
+    roster.GlimmetPP = &world.Create("Picture").AddComponent<engine::Image>();
+    roster.LevelText = &world.Create("Level").AddComponent<engine::TextLabel>();
+    world.Frame();
+    EXPECT_EQ(roster.GlimmetNo, 3);
+    roster.MoveLeft();
+    EXPECT_EQ(roster.GlimmetNo, 4);
+    EXPECT_EQ(roster.GlimmetName->text(), "e");
+    EXPECT_EQ(roster.GlimmetPP->sprite(), "E");
+    const int level = std::stoi(roster.LevelText->text());
+    EXPECT_TRUE(level >= 1 && level <= 9);
+    roster.MoveLeft();
+    EXPECT_EQ(roster.GlimmetNo, 4) << "no card past the end";
+    roster.MoveRight();
+    EXPECT_EQ(roster.GlimmetName->text(), "d");
+}
+
+TEST_F(BehavioursTest, TheAutoTurretShootsEveryOneToTwoSeconds) {
+    auto& turret = world.Create("Turret");
+    auto& shooter = turret.AddComponent<ParticleShooter>();
+    shooter.AutoTurret = true;
+    shooter.ShootProjectile = true;
+    shooter.ShootPoint = &turret.transform();
+    int shots = 0;
+    shooter.ProjectileParticle = {"Shot", [&](engine::GameObject&) { ++shots; }};
+    world.Step(0.8);
+    EXPECT_EQ(shots, 0);
+    world.Step(4.2);
+    EXPECT_GE(shots, 2);
+    EXPECT_LE(shots, 5);
 }
 
 }  // namespace
