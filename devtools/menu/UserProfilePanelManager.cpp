@@ -1,0 +1,54 @@
+#include "devtools/menu/UserProfilePanelManager.h"
+
+#include "engine/device/Device.h"
+#include "engine/routine/FrameWait.h"
+#include "foundation/services/ServiceLocator.h"
+#include "online/user/UserDataService.h"
+
+namespace Glimmets {
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+}  // namespace
+
+void UserProfilePanelManager::Init() {
+    if (auto* locator = serviceLocator())
+        _userDataService = locator->Get<UserDataService>();
+}
+
+void UserProfilePanelManager::OpenPanel() {
+    Show(buttonToOpen, true);
+    StartRoutine(ActivateButtonWithDelay());
+    Show(buttonToClose, false);
+    Show(profileCam, true);
+    Show(customizationCam, false);
+    MainMenuPanelService::OpenPanel();
+}
+
+engine::Routine UserProfilePanelManager::ActivateButtonWithDelay() {
+    co_await engine::WaitRealtime(static_cast<float>(buttonDelayInMs) / 1000.0f);
+    buttonDelayInMs = kLaterDelayMs;
+    Show(buttonToOpen2, true);
+}
+
+void UserProfilePanelManager::ClosePanel() {
+    buttonDelayInMs = 0;
+    MainMenuPanelService::ClosePanel();
+}
+
+void UserProfilePanelManager::OnMainMenuOpen(bool isTrue) {
+    if (isTrue)
+        ClosePanel();
+}
+
+void UserProfilePanelManager::CoppyUID() {
+    const auto& info = _userDataService ? _userDataService->userData.userInfoData : std::nullopt;
+    if (info && info->user)
+        engine::Device::SetClipboard(info->user->hashId);
+}
+
+}  // namespace Glimmets
