@@ -15,6 +15,7 @@
 #include "battle/interfaces/Skill.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
+#include "battle/waiting/WaitingRoomManager.h"
 #include "devtools/agent/SelfPlayAgent.h"
 #include "devtools/test_scene/DecimalText.h"
 #include "engine/Engine.h"
@@ -48,25 +49,13 @@ constexpr float kTrainingFieldOfView = 25;
 constexpr float kTrainingFarClip = 100;
 const engine::Vector3 kTrainingCameraPosition{2, 20, -15};
 
-// The map scene of a mode: Team and Shootout share one.
+// The map scene of a mode (6 to 12), as the waiting room loads it; none for other values.
 std::optional<SceneTypes> MapScene(int mapId) {
-    switch (static_cast<GameModeType>(mapId)) {
-        case GameModeType::Duel:
-            return SceneTypes::DuelMapScene;
-        case GameModeType::Deathmatch:
-            return SceneTypes::DeathmatchMapScene;
-        case GameModeType::Wanted:
-            return SceneTypes::WantedMapScene;
-        case GameModeType::Contagion:
-            return SceneTypes::ContagionMapScene;
-        case GameModeType::TreasureHunt:
-            return SceneTypes::TreasureHuntMapScene;
-        case GameModeType::Team:
-        case GameModeType::Shootout:
-            return SceneTypes::TeamMapScene;
-        default:
-            return std::nullopt;
-    }
+    const int first = static_cast<int>(GameModeType::Duel);
+    const int last = static_cast<int>(GameModeType::Shootout);
+    if (mapId < first || mapId > last)
+        return std::nullopt;
+    return WaitingRoomManager::MapScene(static_cast<GameModeType>(mapId));
 }
 
 template <class T>
