@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "devtools/test_scene/DecimalText.h"
+#include "devtools/DecimalText.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "devtools/prototype/HealthController.h"
 
-#include "devtools/test_scene/DecimalText.h"
+#include "devtools/DecimalText.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "devtools/test_scene/DecimalText.h"
+#include "devtools/DecimalText.h"
 
 namespace Glimmets::PvP {
 
