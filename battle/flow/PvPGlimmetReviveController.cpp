@@ -2,6 +2,7 @@
 
 #include "battle/arena/MapBase.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
+#include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "battle/characters/player/PvPPlayerStateMachine.h"
 #include "battle/events/BattleEvents.h"
 #include "battle/interfaces/PvPUIController.h"
@@ -38,6 +39,11 @@ void PvPGlimmetReviveController::OnDestroy() {
 bool PvPGlimmetReviveController::IsLocalPlayer(const PvPCharacterStateMachine& character) const {
     auto* roster = service_ ? service_->CombatController.Get() : nullptr;
     return roster && roster->InstantiatedPlayer.Get() == &character;
+}
+
+bool PvPGlimmetReviveController::IsHeldByItsOwner(const PvPCharacterStateMachine& character) {
+    const auto* combat = character.CombatController.Get();
+    return !character.IsOwnedLocally() && combat && combat->OwnerReportsDead;
 }
 
 void PvPGlimmetReviveController::OnGlimmetDead(GlimmetDeathInfo info) {
@@ -78,7 +84,7 @@ void PvPGlimmetReviveController::SetRemainingTimes() {
         if (IsLocalPlayer(*character) && service_->UIController)
             if (auto* panel = service_->UIController->PlayerDeadPanel.Get())
                 panel->SetReviveTimerText(entry.ReviveTime - _timer);
-        if (entry.ReviveTime > _timer)
+        if (entry.ReviveTime > _timer || IsHeldByItsOwner(*character))
             return false;
         due.push_back(entry.DeadGlimmetStateMachine);
         return true;

@@ -19,7 +19,8 @@ class PvPControllerService;
 struct GlimmetDeathInfo;
 
 // Revives every character that dies, on every client, a fixed time after its death at a random
-// spawn point of its team (Duel, Wanted, TreasureHunt). The wait is game time that holds while
+// spawn point of its team (Duel, Wanted, TreasureHunt); a character owned elsewhere also waits
+// for its owner's user info to say it is alive. The wait is game time that holds while
 // the battle is frozen; while the connection is lost nothing revives and the deadlines wait, so
 // revives that came due meanwhile happen once it is back. Main thread only; owns its listener.
 class PvPGlimmetReviveController : public engine::Behaviour {
@@ -42,6 +43,9 @@ private:
     void SetRemainingTimes();
     void ReviveGlimmet(PvPCharacterStateMachine& character);
     bool IsLocalPlayer(const PvPCharacterStateMachine& character) const;
+    // A character owned elsewhere revives once its owner no longer reports it dead: a client
+    // that saw the death first must not bring it back while the owner still has it dead.
+    static bool IsHeldByItsOwner(const PvPCharacterStateMachine& character);
 
     bool _isInitialized = false;
     float _timer = 0;

@@ -474,6 +474,7 @@ void PvpSocketController::OnUserInfo(UserInfoCommand info, std::int64_t received
     if (auto* combat = character->CombatController.Get()) {
         combat->ProcessUserInfo(info);
         combat->RivalLastMessageReceivedTime = receivedAtMs;
+        combat->OwnerReportsDead = info.dead;
     }
 }
 

@@ -101,20 +101,29 @@ TEST_F(CombatTest, ASecondHitWaitsForTheEchoAndIsComputedFromTheEchoedHealth) {
     EXPECT_FLOAT_EQ(sent[0].hp, 50);
 }
 
-TEST_F(CombatTest, AHitInFlightWithoutAnEchoReleasesTheGateAfterOneSecond) {
+TEST_F(CombatTest, AHitWhoseEchoIsLostIsAppliedByItsOwnerAfterOneSecond) {
     battle.MakePlayer();
     auto& bot = battle.MakeCharacter({2, 0}, Types::localAI);
-    bot.CombatController->TakeDamage(30, nullptr);
-    bot.CombatController->TakeDamage(20, nullptr);  // its echo never comes
+    auto& health = *bot.HealthController();
+    int deaths = 0;
+    health.OnDeath.Add([&] { ++deaths; }, &health);
+    bot.CombatController->TakeDamage(30, nullptr);  // its echo never comes
+    bot.CombatController->TakeDamage(20, nullptr);
     battle.world.Step(0.9);
     EXPECT_EQ(battle.link->HealthSent().size(), 1u);
+    EXPECT_FLOAT_EQ(health.GetHealth(), 100);
     battle.world.Step(0.2);
+    EXPECT_FLOAT_EQ(health.GetHealth(), 70) << "the owner's report stands";
     auto sent = battle.link->HealthSent();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_FLOAT_EQ(sent[1].hp, 80);  // computed from the health this client last applied
-    battle.world.Step(1.5);
-    EXPECT_EQ(battle.link->HealthSent().size(), 2u);  // no retry left running
+    EXPECT_FLOAT_EQ(sent[1].hp, 50);
     EXPECT_TRUE(battle.world.log().Contains(engine::LogLevel::Warning, "No health echo"));
+
+    bot.CombatController->TakeDamage(60, nullptr);  // lethal, and again no echo
+    battle.world.Step(2.5);
+    EXPECT_LE(health.GetHealth(), 0);
+    EXPECT_EQ(deaths, 1) << "the owner sees the death it reported";
+    EXPECT_FALSE(bot.CombatController->IsTakingDamage);
 }
 
 TEST_F(CombatCasesTest, DamageOverTimeTicksUnderTheClock) {

@@ -54,7 +54,7 @@ void PvPCharacterCombatController::ProcessUserInfo(const UserInfoCommand& cmd) {
 }
 
 void PvPCharacterCombatController::TakeDamage(float damage, PvPCharacterStateMachine* dealer) {
-    TryTakeDamage(damage, dealer, engine::Time::time());
+    TryTakeDamage(damage, dealer);
 }
 
 bool PvPCharacterCombatController::IsFriendlyHit(const PvPCharacterStateMachine* dealer) const {
@@ -62,27 +62,25 @@ bool PvPCharacterCombatController::IsFriendlyHit(const PvPCharacterStateMachine*
     return owner && dealer && owner->Team != 0 && dealer->Team == owner->Team;
 }
 
-bool PvPCharacterCombatController::MayPassInFlightGate(float firstTry) const {
-    const float now = engine::Time::time();
-    return now - _inFlightSince >= kInFlightTimeout || now - firstTry >= kInFlightTimeout;
+void PvPCharacterCombatController::ReleaseUnechoedHit() {
+    if (!IsTakingDamage)
+        return;
+    engine::Log::Warning("No health echo for the hit in flight; its report stands");
+    IsTakingDamage = false;
+    if (auto* health = CharacterHealthController.Get())
+        health->ApplyLastReport();
 }
 
 void PvPCharacterCombatController::TryTakeDamage(float damage,
-                                                 engine::Ref<PvPCharacterStateMachine> dealer,
-                                                 float firstTry) {
+                                                 engine::Ref<PvPCharacterStateMachine> dealer) {
     auto* owner = CharacterStateMachine.Get();
     if (!owner || owner->IsDead)
         return;
     const bool gates = owner->IsOwnedLocally();
     if (gates && IsTakingDamage) {
-        if (!MayPassInFlightGate(firstTry)) {
-            BattleTimers::After(*this, kRetryDelay, [this, damage, dealer, firstTry] {
-                TryTakeDamage(damage, dealer, firstTry);
-            });
-            return;
-        }
-        engine::Log::Warning("No health echo for the hit in flight; the gate is released");
-        IsTakingDamage = false;
+        BattleTimers::After(*this, kRetryDelay,
+                            [this, damage, dealer] { TryTakeDamage(damage, dealer); });
+        return;
     }
     PvPCharacterStateMachine* hitter = dealer.Get();
     auto* health = CharacterHealthController.Get();
@@ -97,7 +95,9 @@ void PvPCharacterCombatController::TryTakeDamage(float damage,
     // Set before the report: without a transport its echo is applied within the call.
     if (gates) {
         IsTakingDamage = true;
-        _inFlightSince = engine::Time::time();
+        _inFlightTimer.Kill();
+        _inFlightTimer =
+            BattleTimers::After(*this, kInFlightTimeout, [this] { ReleaseUnechoedHit(); });
     }
     if (health)
         health->TakeDamage(damage, hitter);

@@ -31,7 +31,8 @@ class Skill;
 
 // The damage gate of a character and the dealer of its skills. On the client that owns the
 // character at most one hit is in flight until the echoed health clears it; a waiting hit is
-// retried every 0.05 s and applied after at most 1 s even without an echo. Also the out-of-combat
+// retried every 0.05 s. A hit whose echo has not come after 1 s was lost on its way back or out:
+// the owner applies its own report and the gate opens. Also the out-of-combat
 // heal timer, immunity, kill count and streak, the debuff effects and the launch of echoed skill
 // uses. Every timer and listener it starts dies with it. Main thread, except ProcessSkillInfo.
 class PvPCharacterCombatController : public engine::Behaviour, public IDamageable {
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::GameObject> _currentDebuffEffect;
     // Steady milliseconds of the last user-info datagram about this character; none before it.
     std::optional<std::int64_t> RivalLastMessageReceivedTime;
+    // The dead flag of the last user-info datagram about this character: its owner's word.
+    bool OwnerReportsDead = false;
     // Raised with the dealer after every accepted hit.
     engine::ListenerList<PvPCharacterStateMachine*> OnDamageTaken;
     engine::Ref<PvPCharacterHealthController> CharacterHealthController;
@@ -98,10 +101,9 @@ public:
     }
 
 private:
-    // One hit: firstTry is the game time of its first attempt, for the in-flight bound.
-    void TryTakeDamage(float damage, engine::Ref<PvPCharacterStateMachine> dealer, float firstTry);
+    void TryTakeDamage(float damage, engine::Ref<PvPCharacterStateMachine> dealer);
+    void ReleaseUnechoedHit();
     bool IsFriendlyHit(const PvPCharacterStateMachine* dealer) const;
-    bool MayPassInFlightGate(float firstTry) const;
     void SendDamageEvent(Skill& skill, IDamageable& target, float damage);
     void AddDebuff(PvPCharacterStateMachine& target, float damage,
                    const ContinuousDamageInfo& info);
@@ -111,7 +113,7 @@ private:
     engine::Tween _healTween;
     engine::Tween _immunityTween;
     float _immunityUntil = 0;
-    float _inFlightSince = 0;
+    engine::Tween _inFlightTimer;
     engine::Ref<PvP::DamageDoneEvent> _damageDoneEvent;
     engine::ListenerToken _debuffAddedToken = 0;
     engine::ListenerToken _debuffRemovedToken = 0;

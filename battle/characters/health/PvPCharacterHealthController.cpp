@@ -81,6 +81,7 @@ void PvPCharacterHealthController::SendHealth(float health) {
     }
     if (!Owns(Player.Get()))
         return;
+    _lastReport = health;
     if (_pvpSocketController)
         _pvpSocketController->SendUserHealthUDP(Player->Id, health);
     else
@@ -93,6 +94,11 @@ void PvPCharacterHealthController::TakeDamage(float damage, PvPCharacterStateMac
     SendHealth(_health - damage);
     if (_health < 0)
         SendHealth(0);
+}
+
+void PvPCharacterHealthController::ApplyLastReport() {
+    if (_lastReport != _health)
+        UpdateHealth(_lastReport, _hadRageBefore, false);
 }
 
 void PvPCharacterHealthController::UpdateHealth(float hp, bool hasRage, bool local) {

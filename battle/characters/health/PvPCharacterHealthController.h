@@ -58,6 +58,8 @@ public:
     void TakeDamage(float damage, PvPCharacterStateMachine* damageDealer);
     // Applies a reported value. Values that are not finite are dropped.
     void UpdateHealth(float hp, bool hasRage, bool local);
+    // The owner applies the value it last reported itself, when that report's echo was lost.
+    void ApplyLastReport();
     // Maximum = starting health × (1 + buffAmount); the health is re-sent at the same fraction.
     void SetMaxHealthWithBuff(float buffAmount);
     void SetStartingHealth(int health);
@@ -90,6 +92,7 @@ private:
     void KillTweens();
 
     float _health = 0;
+    float _lastReport = 0;
     engine::Ref<PvpSocketController> _pvpSocketController;
     engine::Tween _healthBarTween;
     engine::Tween _healOverTimeTween;

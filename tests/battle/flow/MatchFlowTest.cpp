@@ -145,6 +145,30 @@ TEST(MatchFlowTest, ReviveDeadlinesHoldWhileFrozenAndNothingRevivesWhileDisconne
     EXPECT_FALSE(bot->IsDead) << "an overdue revive happens once the connection is back";
 }
 
+TEST(MatchFlowTest, ARivalSeenDeadBeforeItsOwnerSawItRevivesOnlyWhenItsOwnerSaysSo) {
+    SceneWorld w;
+    ASSERT_TRUE(w.Connect());
+    SceneWorld::SelectMode(GameModeType::Duel);
+    w.Start(SceneWorld::MakeStart(1, {{1}, {2}}));
+    auto* rival = w.Character(2);
+    UserInfoCommand info;
+    info.u = 2;
+    info.r = 9;
+    info.rw = 1;
+    // The echo of the owner's fatal report reached this client; the owner's own was lost, so
+    // its user info says dead only a second later.
+    rival->InstantKill();
+    w.Step(1);
+    info.dead = true;
+    w.DeliverDatagram(Datagrams::Encode(info));
+    ASSERT_TRUE(w.Until([&] { return w.Combat(2)->userInfos.size() == 1; }));
+    w.Step(w.revive->_reviveTime);
+    EXPECT_TRUE(rival->IsDead) << "its owner still has it dead";
+    info.dead = false;
+    w.DeliverDatagram(Datagrams::Encode(info));
+    ASSERT_TRUE(w.Until([&] { return !rival->IsDead; }));
+}
+
 TEST(MatchFlowTest, TheRoundTimerHandsOverToTheLastSecondsAtTwenty) {
     engine::testing::TestWorld world;
     auto& object = world.Create("countdown");
