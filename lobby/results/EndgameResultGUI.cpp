@@ -1,5 +1,6 @@
 #include "lobby/results/EndgameResultGUI.h"
 
+#include "lobby/results/ResultCelebration.h"
 #include "lobby/roster/BaseSceneGlimmet.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/protocol/SocketCommands.h"
@@ -59,19 +60,11 @@ void EndgameResultGUI::SetAsRankText(int rank) {
 }
 
 void EndgameResultGUI::PrepareWinScreen(BaseSceneGlimmet* model) {
-    if (model)
-        model->PlayWinAnim();
-    if (_confetti)
-        _confetti->Play();
-    if (_winSound)
-        _winSound->Play();
+    BattleEnd::PlayWinScreen(model, _confetti.Get(), _winSound.Get());
 }
 
 void EndgameResultGUI::PrepareLoseScreen(BaseSceneGlimmet* model) {
-    if (model)
-        model->PlayLoseAnim();
-    if (_loseSound)
-        _loseSound->Play();
+    BattleEnd::PlayLoseScreen(model, _loseSound.Get());
 }
 
 }  // namespace Glimmets::BattleEnd

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/results/ResultCelebration.h"
 #include "lobby/roster/BaseSceneGlimmet.h"
 #include "online/data/PvpPersistentSceneData.h"
 #include "online/protocol/SocketCommands.h"
@@ -24,19 +25,11 @@ void TeamGameResultGUI::Init(const UserGainCommand& gainCommand, BaseSceneGlimme
 }
 
 void TeamGameResultGUI::PrepareWinScreen(BaseSceneGlimmet* model) {
-    if (model)
-        model->PlayWinAnim();
-    if (_confetti)
-        _confetti->Play();
-    if (_winSound)
-        _winSound->Play();
+    BattleEnd::PlayWinScreen(model, _confetti.Get(), _winSound.Get());
 }
 
 void TeamGameResultGUI::PrepareLoseScreen(BaseSceneGlimmet* model) {
-    if (model)
-        model->PlayLoseAnim();
-    if (_loseSound)
-        _loseSound->Play();
+    BattleEnd::PlayLoseScreen(model, _loseSound.Get());
 }
 
 }  // namespace Glimmets::TeamGameEnd
