@@ -138,12 +138,12 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void Update() override;
     void OnDestroy() override;
+    // Whether the battle is frozen for this character (frozen until the battle starts).
+    bool IsFrozen() const { return frozen_; }
 
 protected:
     // The stun has ended: the stun entry leaves the continuous debuffs.
     void EndStun();
-    // Whether the battle is frozen for this character (frozen until the battle starts).
-    bool IsFrozen() const { return frozen_; }
     void SetFrozen(bool frozen) { frozen_ = frozen; }
 
 private:

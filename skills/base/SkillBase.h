@@ -168,6 +168,9 @@ private:
     void SendUse(int skillIndex, const engine::Vector3& targetPos);
     engine::Vector3 ClampToReach(const engine::Vector3& target) const;
     float RemainingFraction();
+    // The HUD locks the controls of a frozen or dead owner and gives them back on unfreeze or
+    // revive; until then the skill leaves its joystick deactivated.
+    void ActivateUnlessLocked(PvP::TargetingJoystick& joystick) const;
     void BuildPool();
     BaseAttackParticle* CreateEffect();
 

@@ -55,7 +55,7 @@ void SkillBase::CompleteCooldown() {
     RemainingCooldown = 0;
     if (auto* joystick = _bindedToJoystick ? TargetingJoystick.Get() : nullptr) {
         joystick->SetSprite(_skillData.SkillSprite);
-        joystick->Activate();
+        ActivateUnlessLocked(*joystick);
         joystick->OnCooldownComplete();
     }
     IsOnCooldown = false;
@@ -66,8 +66,15 @@ void SkillBase::CompleteCooldown() {
 void SkillBase::AvailableSkillVisual() {
     if (auto* joystick = TargetingJoystick.Get()) {
         joystick->SetSprite(_skillData.SkillSprite);
-        joystick->Activate();
+        ActivateUnlessLocked(*joystick);
     }
+}
+
+void SkillBase::ActivateUnlessLocked(PvP::TargetingJoystick& joystick) const {
+    auto* owner = CharacterStateMachine.Get();
+    if (owner && (owner->IsFrozen() || owner->IsDead))
+        return;
+    joystick.Activate();
 }
 
 void SkillBase::NonAvailableSkillVisual() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/characters/player/PvPPlayerStates.h"
 #include "skills/effects/AttackParticlePool.h"
@@ -120,6 +123,36 @@ TEST_F(SkillUseTest, AUseIsRefusedWhileCooling) {
     Skill(0).Use(engine::Vector2(0, 1));
     EXPECT_TRUE(w.battle.link->Sent().empty());
     EXPECT_EQ(Skill(0).SkillUsageData.UsageCount, 1);
+}
+
+TEST_F(SkillUseTest, ACooldownEndingWhileTheControlsAreLockedLeavesItsJoystickLocked) {
+    struct Case {
+        const char* lock;
+        std::function<void()> hold, release;
+    };
+    const std::vector<Case> cases = {
+        {"freeze", [&] { w.battle.freeze->Fire(true); }, [&] { w.battle.freeze->Fire(false); }},
+        {"death",
+         [&] {
+             player->CombatController->TakeDamage(500, nullptr);
+             w.battle.EchoHealth();
+         },
+         [&] { player->Revive(engine::Vector3(0, 0, 0)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lock);
+        FakeTargetingJoystick& joystick = *w.battle.autoAttack;
+        Skill(0).Use();
+        ASSERT_TRUE(Skill(0).IsOnCooldown);
+        c.hold();
+        w.world.Step(1.5);
+        EXPECT_FALSE(Skill(0).IsOnCooldown);
+        EXPECT_EQ(joystick.sprite, "ready0");
+        EXPECT_TRUE(joystick.IsDeactivated) << "the cooldown's end gave the controls back";
+        c.release();
+        EXPECT_FALSE(joystick.IsDeactivated);
+        w.world.Step(3.5);  // the use's fail-safe
+    }
 }
 
 TEST_F(SkillUseTest, OnlyTheNewestUseCompletesAndOnlyOnce) {
