@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/log/PlayerBattlePersistentData.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Material.h"
 #include "tests/battle/support/BattleWorld.h"
@@ -95,6 +96,41 @@ TEST_F(PresentationTest, ThePlayersDeathResetsItsRageBarWithOneClipAtPitchOneAnd
     battle.world.Step(1.3);
     EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
     EXPECT_FALSE(player.RageController->HasRage);
+}
+
+// Nothing adds rage, so a test starts one directly.
+class EnragedPlayerRage : public PvpPlayerRageController {
+public:
+    using PvpPlayerRageController::ActivateRage;
+    using PvpPlayerRageController::PvpPlayerRageController;
+};
+
+TEST_F(PresentationTest, ThePlayersRageTimeReachesTheBattleTotalsWhenItsRageEnds) {
+    using Totals = Data::PlayerBattlePersistentData;
+    using std::chrono::milliseconds;
+    Totals::Reset();
+    auto& player = battle.MakePlayer();
+    auto owned = std::make_unique<EnragedPlayerRage>(player);
+    EnragedPlayerRage& rage = *owned;
+    player.RageController = std::move(owned);
+
+    rage.ActivateRage();
+    battle.world.clock().Advance(milliseconds(9900));
+    battle.world.Frame();
+    EXPECT_TRUE(rage.HasRage);
+    EXPECT_FLOAT_EQ(Totals::TotalRageTime, 0) << "counted when the rage ends";
+    battle.world.clock().Advance(milliseconds(200));
+    battle.world.Frame();
+    EXPECT_FALSE(rage.HasRage);
+    EXPECT_NEAR(Totals::TotalRageTime, 10.1f, 0.01f);
+
+    rage.ActivateRage();
+    battle.world.clock().Advance(milliseconds(3000));
+    player.CombatController->TakeDamage(500, nullptr);
+    battle.EchoHealth();
+    EXPECT_FALSE(rage.HasRage) << "a death ends the rage";
+    EXPECT_NEAR(Totals::TotalRageTime, 13.1f, 0.01f);
+    Totals::Reset();
 }
 
 }  // namespace

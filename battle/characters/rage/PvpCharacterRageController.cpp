@@ -3,6 +3,7 @@
 #include "battle/characters/PvPCharacterStateMachine.h"
 #include "battle/characters/buffs/PvpCharacterBuffController.h"
 #include "battle/interfaces/PvPUIController.h"
+#include "battle/log/PlayerBattlePersistentData.h"
 #include "battle/scene/PvPControllerService.h"
 #include "engine/Clock.h"
 #include "engine/tween/Tweens.h"
@@ -115,7 +116,8 @@ void PvpPlayerRageController::ActivateRage() {
 void PvpPlayerRageController::DeactivateRage() {
     PvpCharacterRageController::DeactivateRage();
     StopBarSound();
-    TotalRageTime += std::chrono::duration<float>(Now() - RageStartTime).count();
+    Data::PlayerBattlePersistentData::TotalRageTime +=
+        std::chrono::duration<float>(Now() - RageStartTime).count();
 }
 
 }  // namespace Glimmets::PvP

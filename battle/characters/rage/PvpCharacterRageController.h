@@ -57,15 +57,12 @@ private:
     std::chrono::steady_clock::time_point _rageResetTime{};
 };
 
-// The local player's rage: the bar's sound on every refresh, the HUD's notice on activation and
-// the rage time of the battle totals.
+// The local player's rage: the bar's sound on every refresh, the HUD's notice on activation and,
+// at each deactivation, the seconds of that rage added to the battle totals' TotalRageTime.
 class PvpPlayerRageController : public PvpCharacterRageController {
 public:
     using PvpCharacterRageController::PvpCharacterRageController;
     ~PvpPlayerRageController() override;
-
-    // Seconds of rage in this battle (the battle log's rage time).
-    float TotalRageTime = 0;
 
 protected:
     void ActivateRage() override;
