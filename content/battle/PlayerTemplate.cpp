@@ -39,8 +39,9 @@ void BuildPlayerTemplate(engine::GameObject& root, const PlayerTemplateData& dat
     player.SkillController = &root.AddComponent<PvP::PvPPlayerSkillController>();
 
     auto& combat = root.AddComponent<PvP::PvPPlayerCombatController>();
-    combat.EnemyLayerMask = engine::LayerMask::GetMask({"Player", "Enemy"});
-    combat.BreakableLayerMask = engine::LayerMask::GetMask({"Breakable"});
+    // Breakables are hit like characters, by every skill; no second, breakable-only test.
+    combat.EnemyLayerMask = engine::LayerMask::GetMask({"Player", "Enemy", "Breakable"});
+    combat.BreakableLayerMask = 0;
     auto& listener =
         GameObject::Create("AudioListener", &root).AddComponent<engine::AudioListener>();
     listener.SetEnabled(false);

@@ -41,8 +41,9 @@ void BuildAgent(engine::GameObject& root, PvP::PvPAIStateMachine& bot, const Bot
 
 void BuildCombat(engine::GameObject& root, PvP::PvPAIStateMachine& bot, const BotTemplateData& d) {
     auto& combat = root.AddComponent<PvP::PvPAICombatController>();
-    combat.EnemyLayerMask = engine::LayerMask::GetMask({"Player", "Enemy"});
-    combat.BreakableLayerMask = engine::LayerMask::GetMask({"Breakable"});
+    // Breakables are hit like characters, by every skill; no second, breakable-only test.
+    combat.EnemyLayerMask = engine::LayerMask::GetMask({"Player", "Enemy", "Breakable"});
+    combat.BreakableLayerMask = 0;
     auto& health = root.AddComponent<PvP::PvPAIHealthController>();
     BuildHealthPanel(root, health, d.HealthPanelHeight, d.HealthPanel);
     health.HealthBarImage = health._healthBar;

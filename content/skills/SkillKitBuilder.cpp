@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "online/catalogue/DataAsset.h"
@@ -101,6 +102,13 @@ PvP::BaseTelemetry* AddIndicator(engine::GameObject& form, const TelemetryData& 
     return indicator;
 }
 
+engine::LayerMask MaskOf(const std::vector<std::string>& layers) {
+    int mask = 0;
+    for (const auto& layer : layers)
+        mask |= engine::LayerMask::GetMask({layer});
+    return mask;
+}
+
 void SetKitValues(PvP::SkillBase& skill, engine::GameObject& form, const KitSkillData& kit) {
     skill._animationSpeed = kit._animationSpeed;
     skill.CameraShakeTypeToDamage = static_cast<PvP::CameraShakeType>(kit.CameraShakeTypeToDamage);
@@ -110,6 +118,7 @@ void SetKitValues(PvP::SkillBase& skill, engine::GameObject& form, const KitSkil
         static_cast<PvP::CameraShakeType>(kit.CameraShakeTypeToExplode);
     skill._sendProjectileCameraShakeDelay = kit._sendProjectileCameraShakeDelay;
     skill.IsSkillRangeChangeable = kit.IsSkillRangeChangeable;
+    skill.SkillBreakerLayerMask = MaskOf(kit.SkillBreakerLayers);
     skill._audioDelay = kit._audioDelay;
     if (!kit.AudioClip.empty()) {
         auto& audio = form.AddComponent<engine::AudioSource>();

@@ -100,6 +100,7 @@ struct KitSkillData {
     AttackEffectData Effect;
     std::vector<KitValue> Values;  // the class's own fields
     std::vector<ClipData> Clips;   // the class's own clips, added to the form's player
+    std::vector<std::string> SkillBreakerLayers;  // the layers that stop its effects and aim
 
     // The own value named name, or fallback when the file has none.
     float Value(const std::string& name, float fallback) const {
@@ -117,7 +118,8 @@ struct KitSkillData {
             Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
             Json::F("AudioClip", &S::AudioClip), Json::F("_audioDelay", &S::_audioDelay),
             Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect),
-            Json::F("Values", &S::Values), Json::F("Clips", &S::Clips));
+            Json::F("Values", &S::Values), Json::F("Clips", &S::Clips),
+            Json::F("SkillBreakerLayers", &S::SkillBreakerLayers));
     }
 };
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "battle/characters/PvPGlimmetController.h"
+#include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "battle/characters/evolution/GlimmetEvolveController.h"
+#include "content/battle/PlayerTemplate.h"
+#include "content/bots/BotTemplate.h"
 #include "content/creatures/CreatureTemplates.h"
+#include "content/physics/LayerRegistry.h"
 #include "content/skills/SkillKits.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/testing/TestWorld.h"
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
@@ -96,6 +101,35 @@ std::vector<engine::Ref<GlimmetInGameData>> Forms(const std::string& assetCode) 
     if (!creature)
         return {};
     return creature->GetComponent<GlimmetEvolveController>()->GlimmetInGameDatas;
+}
+
+// Walls stop every kit's effects, aim lines and the bots' reach checks; the characters' skills
+// hit breakables as they hit characters, so a bot shooting at a barrel breaks it.
+TEST(SkillKitsTest, WallsStopEveryKitSkillAndEveryCharacterHitsBreakables) {
+    engine::testing::TestWorld world;
+    ASSERT_TRUE(RegisterLayers());
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    const int wall = engine::LayerMask::GetMask({"Wall"});
+    for (const char* code : {"Bubo", "Croco", "Foxie", "Venomeon", "Videv", "Voltic", "ZovezoDuve"})
+        for (const auto& form : Forms(code))
+            for (const auto& skill : form->Skills) {
+                SCOPED_TRACE(std::string(code) + " " + form->gameObject().name());
+                ASSERT_TRUE(skill);
+                EXPECT_EQ(skill->SkillBreakerLayerMask.value(), wall);
+            }
+    ASSERT_TRUE(RegisterPlayerTemplate());
+    ASSERT_TRUE(RegisterBotTemplate());
+    auto& catalogue = engine::Engine::Current().Module<engine::AssetCatalogue>();
+    const int breakable = engine::LayerMask::NameToLayer("Breakable");
+    for (const char* key : {kPlayerTemplate, kBotTemplate}) {
+        SCOPED_TRACE(key);
+        auto* character = catalogue.InstantiateByKey(key);
+        ASSERT_NE(character, nullptr);
+        auto* combat = character->GetComponent<PvPCharacterCombatController>();
+        EXPECT_TRUE(combat->EnemyLayerMask.Contains(breakable));
+        EXPECT_EQ(combat->BreakableLayerMask.value(), 0) << "a blast would hit a barrel twice";
+    }
 }
 
 TEST(SkillKitsTest, VolticsFormsCarryTheirOwnValuesAndABoostWithoutAnEffect) {
