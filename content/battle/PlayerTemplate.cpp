@@ -49,7 +49,7 @@ void BuildPlayerTemplate(engine::GameObject& root, const PlayerTemplateData& dat
     combat._indicatorCircle =
         &GameObject::Create("IndicatorCircle", &root).AddComponent<engine::SpriteRenderer>();
     auto& health = root.AddComponent<PvP::PvPPlayerHealthController>();
-    BuildHealthPanel(root, health, data.HealthPanelHeight, data.HealthPanel);
+    BuildHealthPanel(root, player, health, data.HealthPanelHeight, data.HealthPanel);
     combat.CharacterStateMachine = &player;
     combat.CharacterHealthController = &health;
     player.CombatController = &combat;

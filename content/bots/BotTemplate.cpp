@@ -45,7 +45,7 @@ void BuildCombat(engine::GameObject& root, PvP::PvPAIStateMachine& bot, const Bo
     combat.EnemyLayerMask = engine::LayerMask::GetMask({"Player", "Enemy", "Breakable"});
     combat.BreakableLayerMask = 0;
     auto& health = root.AddComponent<PvP::PvPAIHealthController>();
-    BuildHealthPanel(root, health, d.HealthPanelHeight, d.HealthPanel);
+    BuildHealthPanel(root, bot, health, d.HealthPanelHeight, d.HealthPanel);
     health.HealthBarImage = health._healthBar;
     health.AllyHealthBar = d.AllyHealthBar;
     health.EnemyHealthBar = d.EnemyHealthBar;

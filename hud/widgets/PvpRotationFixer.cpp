@@ -3,6 +3,7 @@
 #include "battle/camera/PvPCameraController.h"
 #include "battle/scene/PvPControllerService.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/services/ServiceLocator.h"
 
 namespace Glimmets::PvP::UI {
@@ -17,6 +18,9 @@ void PvpRotationFixer::Start() {
     auto* cameras = _pvpControllerService ? _pvpControllerService->CameraController.Get() : nullptr;
     if (cameras)
         _mainCam = cameras->MainCamera;
+    auto* canvas = GetComponent<engine::Canvas>();
+    if (canvas && canvas->renderMode() == engine::RenderMode::WorldSpace && !canvas->worldCamera())
+        canvas->SetWorldCamera(_mainCam.Get());
 }
 
 void PvpRotationFixer::FixRotation() {

@@ -16,7 +16,8 @@ enum class FixType { LookAtCamera = 0, LookAtCameraPosition = 1 };
 
 // Keeps a world-space label turned towards the battle camera (the scene's main camera in a
 // scene without the battle service), after every frame's updates. Without any camera it leaves
-// the rotation alone.
+// the rotation alone. A world-space canvas on the same object without a camera of its own is
+// seen through that camera, so its widgets are placed on screen where the label stands.
 class PvpRotationFixer : public engine::Behaviour {
 public:
     FixType _fixType = FixType::LookAtCamera;
