@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -121,6 +122,9 @@ void SetKitValues(PvP::SkillBase& skill, engine::GameObject& form, const KitSkil
     skill.SkillBreakerLayerMask = MaskOf(kit.SkillBreakerLayers);
     skill._audioDelay = kit._audioDelay;
     if (!kit.AudioClip.empty()) {
+        auto& clips = engine::Engine::Current().Module<engine::AudioSystem>();
+        if (!clips.FindClip(kit.AudioClip))
+            clips.AddClip({kit.AudioClip, kit.AudioClipSeconds});
         auto& audio = form.AddComponent<engine::AudioSource>();
         audio.playOnAwake = false;
         audio.SetClip(kit.AudioClip);

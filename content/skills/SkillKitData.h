@@ -95,6 +95,7 @@ struct KitSkillData {
     float _sendProjectileCameraShakeDelay = 0;
     bool IsSkillRangeChangeable = false;
     std::string AudioClip;  // none when empty
+    float AudioClipSeconds = 0.5f;
     float _audioDelay = 0;
     std::vector<TelemetryData> Telemetries;
     AttackEffectData Effect;
@@ -116,10 +117,10 @@ struct KitSkillData {
             Json::F("CameraShakeTypeToExplode", &S::CameraShakeTypeToExplode),
             Json::F("_sendProjectileCameraShakeDelay", &S::_sendProjectileCameraShakeDelay),
             Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
-            Json::F("AudioClip", &S::AudioClip), Json::F("_audioDelay", &S::_audioDelay),
-            Json::F("Telemetries", &S::Telemetries), Json::F("Effect", &S::Effect),
-            Json::F("Values", &S::Values), Json::F("Clips", &S::Clips),
-            Json::F("SkillBreakerLayers", &S::SkillBreakerLayers));
+            Json::F("AudioClip", &S::AudioClip), Json::F("AudioClipSeconds", &S::AudioClipSeconds),
+            Json::F("_audioDelay", &S::_audioDelay), Json::F("Telemetries", &S::Telemetries),
+            Json::F("Effect", &S::Effect), Json::F("Values", &S::Values),
+            Json::F("Clips", &S::Clips), Json::F("SkillBreakerLayers", &S::SkillBreakerLayers));
     }
 };
 

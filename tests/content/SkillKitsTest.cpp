@@ -12,6 +12,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/testing/TestWorld.h"
+#include "skills/base/SkillBase.h"
 #include "skills/indicators/AreaTelemetry.h"
 #include "skills/indicators/StraightTelemetry.h"
 #include "skills/indicators/TrajectoryTelemetry.h"
@@ -130,6 +131,21 @@ TEST(SkillKitsTest, WallsStopEveryKitSkillAndEveryCharacterHitsBreakables) {
         EXPECT_TRUE(combat->EnemyLayerMask.Contains(breakable));
         EXPECT_EQ(combat->BreakableLayerMask.value(), 0) << "a blast would hit a barrel twice";
     }
+}
+
+// Every kit skill's sound is a clip the audio system knows, so its uses play it.
+TEST(SkillKitsTest, EveryKitSkillsSoundIsAKnownClip) {
+    engine::testing::TestWorld world;
+    RegisterSkillKits();
+    RegisterCreatureTemplates();
+    for (const char* code : {"Bubo", "Croco", "Foxie", "Venomeon", "Videv", "Voltic", "ZovezoDuve"})
+        for (const auto& form : Forms(code))
+            for (const auto& slot : form->Skills) {
+                SCOPED_TRACE(std::string(code) + " " + form->gameObject().name());
+                auto* skill = dynamic_cast<SkillBase*>(slot.Get());
+                ASSERT_TRUE(skill && skill->AudioSource);
+                EXPECT_FALSE(skill->AudioSource->clip().empty());
+            }
 }
 
 TEST(SkillKitsTest, VolticsFormsCarryTheirOwnValuesAndABoostWithoutAnEffect) {
