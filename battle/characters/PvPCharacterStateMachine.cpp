@@ -280,6 +280,8 @@ void PvPCharacterStateMachine::OnDeath() {
     }
     IsDead = true;
     _deathZoneHealthReductionTween.Kill();
+    engine::Log::Info(killer == this ? LogName() + " died"
+                                     : LogName() + " was killed by " + killer->LogName());
     if (GlimmetDeadEvent)
         GlimmetDeadEvent->Fire(GlimmetDeathInfo{this, killer});
     if (IsMode(GameModeType::Deathmatch))
@@ -314,8 +316,14 @@ void PvPCharacterStateMachine::ScheduleDeathmatchDrops(PvPCharacterStateMachine&
     }
 }
 
+std::string PvPCharacterStateMachine::LogName() const {
+    const auto* glimmet = GlimmetController.Get();
+    return UserName + " (" + (glimmet ? glimmet->PersistentData.GlimmetName : std::string()) + ")";
+}
+
 void PvPCharacterStateMachine::Revive(const engine::Vector3& position) {
     IsDead = false;
+    engine::Log::Info(LogName() + " revived");
     transform().SetPositionAndRotation(position, engine::Quaternion(1, 0, 0, 0));
     if (Team == 2)
         transform().SetRotation(engine::Quat::Euler(0, 180, 0));

@@ -140,6 +140,8 @@ public:
     void OnDestroy() override;
     // Whether the battle is frozen for this character (frozen until the battle starts).
     bool IsFrozen() const { return frozen_; }
+    // "user name (creature name)", for the battle's log lines.
+    std::string LogName() const;
 
 protected:
     // The stun has ended: the stun entry leaves the continuous debuffs.

@@ -146,5 +146,20 @@ TEST(PlayerHealthTest, AHitFromTheReconnectionInfoPlaysTheHitOverlay) {
     EXPECT_FLOAT_EQ(overlay.alpha(), 1);
 }
 
+TEST_F(HealthTest, EachHitAndTheDeathMakeOneLogLineNamingBothSides) {
+    PvPCharacterStateMachine& player = *battle.roster->InstantiatedPlayer;
+    const std::string victim =
+        bot->UserName + " (" + bot->GlimmetController->PersistentData.GlimmetName + ")";
+    bot->CombatController->TakeDamage(30, &player);
+    battle.EchoHealth();
+    EXPECT_TRUE(battle.world.log().Contains(
+        engine::LogLevel::Info, victim + " lost 30 to " + player.LogName() + ": 70/100"));
+    bot->CombatController->TakeDamage(500, &player);
+    battle.EchoHealth();
+    EXPECT_TRUE(
+        battle.world.log().Contains(victim + " lost 70 to " + player.LogName() + ": 0/100"));
+    EXPECT_TRUE(battle.world.log().Contains(victim + " was killed by " + player.LogName()));
+}
+
 }  // namespace
 }  // namespace Glimmets::PvP::testing

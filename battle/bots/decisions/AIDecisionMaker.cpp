@@ -269,6 +269,9 @@ int AIDecisionMaker::Attack(const std::vector<int>& order, PvPCharacterStateMach
         if (!IsSkillReady(index) || !IsEnemyInSkillRange(index, enemy))
             continue;
         const engine::Transform& t = enemy.transform();
+        if (auto* bot = PvPAIStateMachine.Get())
+            engine::Log::Info(bot->LogName() + " attacks " + enemy.LogName() + " with skill " +
+                              std::to_string(index));
         UseSkillAt(index,
                    t.position() + BotGeometry::Lead(t.forward(), directionalFactor,
                                                     enemy.MovementVelocity, SkillAt(index)->Speed));

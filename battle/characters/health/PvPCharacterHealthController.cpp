@@ -109,6 +109,7 @@ void PvPCharacterHealthController::UpdateHealth(float hp, bool hasRage, bool loc
     const float old = _health;
     _health = hp;
     if (hp < old) {
+        LogHit(old);
         if (hp < 0 && !local)
             SendHealth(0);
         SetUI();
@@ -132,6 +133,17 @@ void PvPCharacterHealthController::UpdateHealth(float hp, bool hasRage, bool loc
         SendHealth(0);
     SetUIImmediate();
     _hadRageBefore = hasRage;
+}
+
+void PvPCharacterHealthController::LogHit(float old) const {
+    if (!Player || old <= 0)
+        return;
+    const float left = std::max(_health, 0.0f);
+    const auto* dealer = LastDamageDealer.Get();
+    const std::string from = dealer && dealer != Player.Get() ? " to " + dealer->LogName() : "";
+    engine::Log::Info(Player->LogName() + " lost " + std::to_string(static_cast<int>(old - left)) +
+                      from + ": " + std::to_string(static_cast<int>(left)) + "/" +
+                      std::to_string(static_cast<int>(MaxHealth)));
 }
 
 void PvPCharacterHealthController::ResetRageOfOwner() {

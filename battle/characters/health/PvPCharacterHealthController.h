@@ -89,6 +89,8 @@ private:
     void SetText();
     void InitializeDamagedUI(float damage);
     void ResetRageOfOwner();
+    // One log line per hit: who lost how much to whom, and the health left.
+    void LogHit(float old) const;
     void KillTweens();
 
     float _health = 0;
