@@ -112,7 +112,8 @@ TEST(SkillKitsTest, WallsStopEveryKitSkillAndEveryCharacterHitsBreakables) {
     RegisterSkillKits();
     RegisterCreatureTemplates();
     const int wall = engine::LayerMask::GetMask({"Wall"});
-    for (const char* code : {"Bubo", "Croco", "Foxie", "Venomeon", "Videv", "Voltic", "ZovezoDuve"})
+    for (const char* code :
+         {"Bubo", "Croco", "DovaDari", "Foxie", "Venomeon", "Videv", "Voltic", "ZovezoDuve"})
         for (const auto& form : Forms(code))
             for (const auto& skill : form->Skills) {
                 SCOPED_TRACE(std::string(code) + " " + form->gameObject().name());
@@ -138,7 +139,8 @@ TEST(SkillKitsTest, EveryKitSkillsSoundIsAKnownClip) {
     engine::testing::TestWorld world;
     RegisterSkillKits();
     RegisterCreatureTemplates();
-    for (const char* code : {"Bubo", "Croco", "Foxie", "Venomeon", "Videv", "Voltic", "ZovezoDuve"})
+    for (const char* code :
+         {"Bubo", "Croco", "DovaDari", "Foxie", "Venomeon", "Videv", "Voltic", "ZovezoDuve"})
         for (const auto& form : Forms(code))
             for (const auto& slot : form->Skills) {
                 SCOPED_TRACE(std::string(code) + " " + form->gameObject().name());
