@@ -1,5 +1,6 @@
 #include "content/skills/SkillKits.h"
 
+#include "content/physics/LayerRegistry.h"
 #include "content/skills/SkillKitBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "skills/kits/Bubo/BuboCrystalArrowAttack.h"
@@ -297,6 +298,7 @@ int RegisterFoxie() {
 }  // namespace
 
 int RegisterSkillKits() {
+    RegisterLayers();  // the kits' wall layers are looked up by name
     return RegisterZovezoDuve() + RegisterVoltic() + RegisterVenomeon() + RegisterCroco() +
            RegisterBubo() + RegisterVidev() + RegisterFoxie() + RegisterDovaDari();
 }

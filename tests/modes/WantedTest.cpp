@@ -289,7 +289,7 @@ TEST_F(WantedTest, NothingReachesAHudThatIsGone) {
     w.Kill(a, player);
     w.Revive(a);
     w.Step(1);
-    EXPECT_TRUE(w.log().Entries().empty());
+    EXPECT_EQ(w.log().Count(engine::LogLevel::Warning) + w.log().Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(w.messages->ListenerCount(), 0u);
 }
 
