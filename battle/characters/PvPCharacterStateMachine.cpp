@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/arena/MapBase.h"
 #include "battle/camera/PvPCameraController.h"
 #include "battle/characters/BattleTimers.h"
 #include "battle/characters/PvPGlimmetController.h"
@@ -23,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/math/Quaternions.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
 #include "online/config/RemoteConfig.h"
@@ -33,6 +35,7 @@ namespace {
 
 constexpr const char* kSafeZoneTag = "SafeZone";
 constexpr float kDropInterval = 0.25f;
+constexpr float kInsideProbe = 0.01f;
 
 bool IsMode(GameModeType type) {
     const auto& mode = PvpPersistentSceneData::SelectedMode;
@@ -211,8 +214,9 @@ void PvPCharacterStateMachine::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PvPCharacterStateMachine::OnTriggerExit(engine::Collider& other) {
-    // A safe area switched off or unloaded is left by everyone at once: that is no way out.
-    if (!other.gameObject().CompareTag(kSafeZoneTag) || !other.IsInWorld())
+    // A safe area switched off or unloaded is left by everyone at once: that is no way out. Nor
+    // is a dead body's going: the revive looks where the character stands again.
+    if (!other.gameObject().CompareTag(kSafeZoneTag) || !other.IsInWorld() || IsDead)
         return;
     engine::Log::Warning("Exit Safe Zone Trigger");
     ExitFromSafeZone();
@@ -334,6 +338,21 @@ void PvPCharacterStateMachine::Revive(const engine::Vector3& position) {
     if (BuffController)
         BuffController->ResetAllBuffs();
     EnableObjectsOnRevive();
+    ExitSafeZoneIfOutside();
+}
+
+void PvPCharacterStateMachine::ExitSafeZoneIfOutside() {
+    auto* map = PvpPersistentSceneData::CurrentMap.Get();
+    auto* zone = map ? map->DeathZoneCollider.Get() : nullptr;
+    auto* trigger = zone ? zone->gameObject().GetComponent<engine::Collider>() : nullptr;
+    if (!trigger || !trigger->IsInWorld())
+        return;
+    const int mask = 1 << zone->gameObject().layer();
+    for (engine::Collider* found :
+         engine::Physics::OverlapSphere(transform().position(), kInsideProbe, mask))
+        if (found == trigger)
+            return;
+    ExitFromSafeZone();
 }
 
 void PvPCharacterStateMachine::EndStun() {

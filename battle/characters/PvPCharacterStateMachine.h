@@ -151,6 +151,9 @@ protected:
 private:
     void WriteSkillStats(Skill& skill, int slot, LevelData& level);
     void SpawnDeathParticle();
+    // No trigger fires for a body that reappears outside the safe area: a revive there starts
+    // the zone's damage as leaving it does. Nothing without an active safe area.
+    void ExitSafeZoneIfOutside();
     void ScheduleDeathmatchDrops(PvPCharacterStateMachine& killer);
     void Unsubscribe();
 

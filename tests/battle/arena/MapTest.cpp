@@ -153,5 +153,46 @@ TEST_F(MapTest, SwitchingTheZoneOffHurtsNobodyInside) {
         EXPECT_NE(sent.u, 2) << "the character inside took zone damage";
 }
 
+TEST_F(MapTest, ARevivalOutsideTheSafeAreaIsHurtAsALeaveIs) {
+    battle.deathZone->Damage = 10;
+    battle.deathZone->DamageDelay = 1;
+    struct Case {
+        const char* name;
+        Vector3 revivePoint;
+        bool zoneOn, hurt;
+    };
+    const Case cases[] = {
+        {"outside", {0, 0, 7}, true, true},
+        {"inside", {0, 0, 1}, true, false},
+        {"zone switched off", {0, 0, 7}, false, false},
+    };
+    int id = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->DeathZone->SetActive(c.zoneOn);
+        auto& character = battle.MakeCharacter({id, 0}, Types::localAI);
+        auto& body = character.gameObject().AddComponent<engine::CapsuleCollider>();
+        battle.world.Frames(2);
+        character.transform().SetPosition({0, 0, 7});  // it dies outside, in the storm
+        battle.world.Frames(2);
+        character.CombatController->TakeDamage(500, nullptr);
+        battle.EchoHealth();
+        ASSERT_TRUE(character.IsDead);
+        body.SetEnabled(false);  // as a bot's or the player's body goes at death
+        battle.world.Frames(2);
+        character.Revive(c.revivePoint);
+        body.SetEnabled(true);
+        battle.EchoHealth();
+        battle.world.Step(1.1);
+        bool hurt = false;
+        for (const auto& sent : battle.link->HealthSent())
+            hurt = hurt || (sent.u == id && sent.hp < 100);
+        EXPECT_EQ(hurt, c.hurt);
+        battle.EchoHealth();
+        engine::DestroyImmediate(&character.gameObject());
+        ++id;
+    }
+}
+
 }  // namespace
 }  // namespace Glimmets::PvP
