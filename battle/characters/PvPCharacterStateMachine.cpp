@@ -236,7 +236,8 @@ void PvPCharacterStateMachine::ExitFromSafeZone() {
     // The zone names no dealer: it is never friendly fire, and the last dealer keeps the credit.
     _deathZoneHealthReductionTween =
         BattleTimers::Every(*this, zone->DamageDelay, -1, [this, zoneRef] {
-            if (zoneRef && CombatController)
+            // No storm while the safe area is switched off (the battle's end, a mode without it).
+            if (zoneRef && CombatController && !SafeZoneSwitchedOff())
                 CombatController->TakeDamage(zoneRef->Damage, nullptr);
         });
 }
@@ -341,13 +342,22 @@ void PvPCharacterStateMachine::Revive(const engine::Vector3& position) {
     ExitSafeZoneIfOutside();
 }
 
-void PvPCharacterStateMachine::ExitSafeZoneIfOutside() {
+engine::Collider* PvPCharacterStateMachine::SafeZoneTrigger() {
     auto* map = PvpPersistentSceneData::CurrentMap.Get();
     auto* zone = map ? map->DeathZoneCollider.Get() : nullptr;
-    auto* trigger = zone ? zone->gameObject().GetComponent<engine::Collider>() : nullptr;
+    return zone ? zone->gameObject().GetComponent<engine::Collider>() : nullptr;
+}
+
+bool PvPCharacterStateMachine::SafeZoneSwitchedOff() {
+    auto* trigger = SafeZoneTrigger();
+    return trigger && !trigger->IsInWorld();
+}
+
+void PvPCharacterStateMachine::ExitSafeZoneIfOutside() {
+    auto* trigger = SafeZoneTrigger();
     if (!trigger || !trigger->IsInWorld())
         return;
-    const int mask = 1 << zone->gameObject().layer();
+    const int mask = 1 << trigger->gameObject().layer();
     for (engine::Collider* found :
          engine::Physics::OverlapSphere(transform().position(), kInsideProbe, mask))
         if (found == trigger)

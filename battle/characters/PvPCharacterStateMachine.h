@@ -23,6 +23,10 @@ struct LevelData;
 struct Rival;
 }  // namespace Glimmets
 
+namespace engine {
+class Collider;
+}
+
 namespace Glimmets::PvP {
 
 class GlimmetDeadEvent;
@@ -154,6 +158,10 @@ private:
     // No trigger fires for a body that reappears outside the safe area: a revive there starts
     // the zone's damage as leaving it does. Nothing without an active safe area.
     void ExitSafeZoneIfOutside();
+    // The current map's safe-area trigger; null without a map or death zone.
+    static engine::Collider* SafeZoneTrigger();
+    // The map's safe area is there but switched off: the storm has stopped for everyone.
+    static bool SafeZoneSwitchedOff();
     void ScheduleDeathmatchDrops(PvPCharacterStateMachine& killer);
     void Unsubscribe();
 

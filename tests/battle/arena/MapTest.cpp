@@ -130,7 +130,7 @@ TEST_F(MapTest, TheBattleStartShrinksTheZoneAndShowsTheHintOncePerDevice) {
     EXPECT_FLOAT_EQ(*map->DeathZoneRadius(), 2);
 }
 
-TEST_F(MapTest, SwitchingTheZoneOffHurtsNobodyInside) {
+TEST_F(MapTest, SwitchingTheZoneOffHurtsNobodyInsideOrOutside) {
     battle.deathZone->Damage = 10;
     battle.deathZone->DamageDelay = 1;
     auto& inside = battle.MakeCharacter({2, 0}, Types::localAI);
@@ -149,8 +149,7 @@ TEST_F(MapTest, SwitchingTheZoneOffHurtsNobodyInside) {
 
     map->DeathZone->SetActive(false);
     battle.world.Step(2.5);
-    for (const auto& sent : battle.link->HealthSent())
-        EXPECT_NE(sent.u, 2) << "the character inside took zone damage";
+    EXPECT_TRUE(battle.link->HealthSent().empty()) << "the storm went on with the zone off";
 }
 
 TEST_F(MapTest, ARevivalOutsideTheSafeAreaIsHurtAsALeaveIs) {
