@@ -145,9 +145,11 @@ void PvPAICombatController::ApplyUserInfo(const UserInfoCommand& cmd) {
                            " dropped: a value is not finite or the rotation is empty");
         return;
     }
+    if (!cmd.dead)
+        _awaitingOwnerRevive = false;
     if (character->IsDead && !cmd.dead)
         engine::Log::Error("Revive = " + std::to_string(character->Id));
-    else if (!character->IsDead && cmd.dead) {
+    else if (!character->IsDead && cmd.dead && !_awaitingOwnerRevive) {
         character->InstantKill();
         return;
     }

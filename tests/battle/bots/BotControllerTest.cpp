@@ -109,6 +109,18 @@ TEST_F(BotControllerTest, DatagramsAreCopiedCheckedKeptOnTheMapAndKillOnce) {
     EXPECT_TRUE(world.battle.world.log().Contains(LogLevel::Error, "Revive = 2"));
     EXPECT_TRUE(bot.IsDead);
     EXPECT_EQ(Position(), Vector3(0, 0, 0)) << "still placed and turned";
+
+    // Revived here before its owner revives it: the owner's late "dead" is no second death.
+    bot.Revive(Vector3(0, 0, 0));
+    Receive(Info(0, 0, false, true));
+    world.battle.world.Frame();
+    EXPECT_FALSE(bot.IsDead);
+    EXPECT_EQ(world.battle.deaths.size(), 1u);
+    Receive(Info(0, 0));
+    Receive(Info(0, 0, false, true));
+    world.battle.world.Frame();
+    EXPECT_TRUE(bot.IsDead) << "once reported alive, a dead report kills again";
+    EXPECT_EQ(world.battle.deaths.size(), 2u);
 }
 
 TEST_F(BotControllerTest, TheEvolutionMeterFillsFromDamageOnlyWhileEvolutionIsOn) {
