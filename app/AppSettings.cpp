@@ -52,8 +52,9 @@ std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings
     cli.add_option("--seed", settings.seed, "Seed of the random generator (default: a random one)");
     cli.add_option("--log-file", settings.logFile,
                    "Also write the log, which goes to standard output, to this file");
-    cli.add_option("--input-script", settings.inputScript,
-                   "Play the timed touches and keys of this JSON file")
+    cli.add_option(
+           "--input-script", settings.inputScript,
+           "Play the timed touches and keys of this JSON file, which can wait for log lines")
         ->check(CLI::ExistingFile);
     cli.add_option("--env", settings.environment,
                    "Server environment; the built-in QA, TF and Prod addresses are placeholders")

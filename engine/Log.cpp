@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -120,6 +121,11 @@ int LogCapture::Count(LogLevel level) const {
 void LogCapture::Clear() {
     std::lock_guard lock(mutex_);
     entries_.clear();
+}
+
+std::vector<LogEntry> LogCapture::Take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(entries_, {});
 }
 
 void LogCapture::Append(LogLevel level, std::string_view text) {

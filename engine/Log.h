@@ -46,6 +46,8 @@ public:
     bool Contains(LogLevel level, std::string_view fragment) const;
     int Count(LogLevel level) const;
     void Clear();
+    // The lines recorded so far, removed from the capture.
+    std::vector<LogEntry> Take();
 
     void Append(LogLevel level, std::string_view text);
 

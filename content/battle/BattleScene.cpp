@@ -122,11 +122,12 @@ GameObject& UiChild(GameObject& parent, const char* name, const engine::Vector2&
     return child;
 }
 
+// A screen canvas scaled from 1920 x 1080, the reference of its children's places and sizes.
 GameObject& Canvas(engine::Scene& scene, const char* name, int sortingOrder) {
     GameObject& object = scene.CreateGameObject(name);
     engine::RectTransform::Of(object);
     object.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
-    object.AddComponent<engine::CanvasScaler>();
+    object.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1920.0f, 1080.0f});
     return object;
 }
 

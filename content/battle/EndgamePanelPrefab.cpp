@@ -217,10 +217,7 @@ BattleEnd::EndgamePanel& BuildEndgamePanel(engine::Scene& scene) {
         RegisterLobbyModelTemplates(glimmets->AllGlimmets, lobby.model);
     const LobbyWidgets widgets(lobby);
 
-    GameObject& root = scene.CreateGameObject("EndgameCanvas");
-    engine::RectTransform::Of(root);
-    root.AddComponent<engine::Canvas>().SetSortingOrder(data.SortingOrder);
-    root.AddComponent<engine::CanvasScaler>();
+    GameObject& root = widgets.Canvas(scene, "EndgameCanvas", data.SortingOrder, true);
     auto& panel = root.AddComponent<BattleEnd::EndgamePanel>();
     GameObject& model = scene.CreateGameObject("EndgameGlimmet");
     if (data.ModelPosition.size() >= 3)

@@ -63,6 +63,15 @@ std::optional<InputEvent> ReadKey(const json& item, std::string& reason) {
     return item.at("down").get<bool>() ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key);
 }
 
+std::optional<InputScript::Entry> ReadAwaitLog(const json& item, std::string& reason) {
+    const json& text = item.at("awaitLog");
+    if (!text.is_string() || text.get<std::string>().empty()) {
+        reason = "\"awaitLog\" needs the text of a log line";
+        return std::nullopt;
+    }
+    return InputScript::Entry{item.at("t").get<double>(), {}, text.get<std::string>()};
+}
+
 std::optional<InputScript::Entry> ReadEntry(const json& item, std::string& reason) {
     if (!item.is_object()) {
         reason = "not an object";
@@ -72,15 +81,20 @@ std::optional<InputScript::Entry> ReadEntry(const json& item, std::string& reaso
         reason = "\"t\" must be a number of seconds, 0 or more";
         return std::nullopt;
     }
-    if (item.contains("touch") == item.contains("key")) {
-        reason = "needs exactly one of \"touch\" and \"key\"";
+    const int kinds = static_cast<int>(item.contains("touch")) +
+                      static_cast<int>(item.contains("key")) +
+                      static_cast<int>(item.contains("awaitLog"));
+    if (kinds != 1) {
+        reason = "needs exactly one of \"touch\", \"key\" and \"awaitLog\"";
         return std::nullopt;
     }
+    if (item.contains("awaitLog"))
+        return ReadAwaitLog(item, reason);
     std::optional<InputEvent> event =
         item.contains("touch") ? ReadTouch(item.at("touch"), reason) : ReadKey(item, reason);
     if (!event)
         return std::nullopt;
-    return InputScript::Entry{item.at("t").get<double>(), *event};
+    return InputScript::Entry{item.at("t").get<double>(), *event, {}};
 }
 
 void Fail(std::string_view source, const std::string& reason) {

@@ -13,14 +13,18 @@ namespace engine {
 // Timed input for tests and headless runs, read from a JSON array of entries such as
 //   {"t": 0.5, "touch": {"id": 0, "phase": "down", "x": 100, "y": 200}}
 //   {"t": 0.6, "key": "Escape", "down": true}
-// where t is seconds after the script starts, a touch phase is "down", "move", "up" or
-// "cancel", and a key is named as KeyCode spells it. Entries play in time order (entries with
-// equal times in file order).
+//   {"t": 1.0, "awaitLog": "Lobby starts"}
+// where t is seconds of script time, a touch phase is "down", "move", "up" or "cancel", and a
+// key is named as KeyCode spells it. An "awaitLog" entry holds the script until a log line
+// containing its text is written (from the moment the entry is reached); script time stands
+// still while it waits. Entries play in time order (entries with equal times in file order).
 class InputScript {
 public:
     struct Entry {
         double time = 0;
         InputEvent event;
+        // Not empty: a wait for a log line, and no event.
+        std::string awaitLog;
     };
 
     // None, with an error line naming the source and the first problem, for anything that is not

@@ -53,7 +53,7 @@ void InputSystem::Queue(const InputEvent& event) {
 }
 
 void InputSystem::Play(InputScript script) {
-    playing_ = Playing{std::move(script), 0, engine_.time().unscaledTime};
+    playing_ = Playing{std::move(script), 0, engine_.time().unscaledTime, nullptr};
 }
 
 bool InputSystem::PlayFile(const std::filesystem::path& path) {
@@ -109,10 +109,35 @@ void InputSystem::FeedScript() {
     const auto& entries = playing_->script.entries();
     double elapsed = engine_.time().unscaledTime - playing_->start;
     while (playing_->next < entries.size() &&
-           entries[playing_->next].time <= elapsed + kScriptTimeTolerance)
-        queue_.push_back(entries[playing_->next++].event);
+           entries[playing_->next].time <= elapsed + kScriptTimeTolerance) {
+        const InputScript::Entry& entry = entries[playing_->next];
+        if (entry.awaitLog.empty())
+            queue_.push_back(entry.event);
+        else if (AwaitLog(entry, elapsed))
+            elapsed = entry.time;
+        else
+            return;
+        ++playing_->next;
+    }
     if (playing_->next == entries.size())
         playing_.reset();
+}
+
+bool InputSystem::AwaitLog(const InputScript::Entry& entry, double elapsed) {
+    if (!playing_->awaited) {
+        playing_->awaited = std::make_unique<LogCapture>();
+        return false;
+    }
+    std::vector<LogEntry> lines = playing_->awaited->Take();
+    bool written = std::any_of(lines.begin(), lines.end(), [&](const LogEntry& line) {
+        return line.text.find(entry.awaitLog) != std::string::npos;
+    });
+    if (!written)
+        return false;
+    playing_->awaited.reset();
+    // Script time resumes from the awaited entry's time.
+    playing_->start += elapsed - entry.time;
+    return true;
 }
 
 void InputSystem::ApplyQueued() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ListenerList.h"
+#include "engine/Log.h"
 #include "engine/input/ButtonStates.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputScript.h"
@@ -67,10 +69,14 @@ private:
         InputScript script;
         std::size_t next = 0;
         double start = 0;
+        // The log lines written since the script reached the awaited entry at next.
+        std::unique_ptr<LogCapture> awaited;
     };
 
     void Update();
     void FeedScript();
+    // True once the awaited log line has been written; script time stands still until then.
+    bool AwaitLog(const InputScript::Entry& entry, double elapsed);
     void ApplyQueued();
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& event);

@@ -8,7 +8,10 @@
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
 #include "battle/scene/RandomNameGenerator.h"
+#include "battle/sync/PvpSocketController.h"
 #include "battle/waiting/WaitingRoomManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "lobby/results/EndgamePanel.h"
 #include "lobby/results/EndgameQuestGUI.h"
 #include "lobby/results/EndgameTrophyGUI.h"
@@ -80,6 +83,45 @@ TEST_F(BattleScenesTest, TheWaitingRoomReadiesByItselfOnlyForADevelopmentRun) {
         world.Frame();
     }
     PlaySettings::Current().mode.reset();
+}
+
+TEST_F(BattleScenesTest, TheWaitingRoomsReadyButtonTakesATapWhereItShows) {
+    Request(SceneTypes::PvPWaitingRoom, LoadSceneAction::KeepCurrent, true);
+    world.Frame();
+    auto* room = InScene<PvP::WaitingRoomManager>(scenes(), SceneTypes::PvPWaitingRoom);
+    ASSERT_NE(room, nullptr);
+    room->_readyButton->SetInteractable(true);
+    auto& input = world.engine().Module<engine::InputSystem>();
+    // 300 below the centre of the 1920 x 1080 screen.
+    input.Queue(engine::InputEvent::TouchDown(0, {960, 240}));
+    input.Queue(engine::InputEvent::TouchUp(0, {960, 240}));
+    world.Step(0.2);
+    EXPECT_TRUE(room->IsReadySent());
+}
+
+TEST_F(BattleScenesTest, TheEndScreensButtonsShowWhereATapReachesThem) {
+    Request(SceneTypes::PvPScene, LoadSceneAction::KeepCurrent, true);
+    world.Frame();
+    auto* service = locator().Get<PvP::PvPControllerService>();
+    auto* panel =
+        dynamic_cast<BattleEnd::EndgamePanel*>(service->PvPModeController->EndgamePanel.Get());
+    ASSERT_NE(panel, nullptr);
+    // Connected, as a finished battle is.
+    service->SocketController->_disconnectedPanel->SetActive(false);
+    panel->gameObject().SetActive(true);
+    panel->_buttonsPanel->SetLocalScale(engine::Vector3(1.0f));
+    world.Frame();
+    // The buttons sit 440 below the centre of the 1920 x 1080 screen, 220 to either side.
+    const std::pair<engine::Vector2, engine::Button*> taps[] = {
+        {{740, 100}, panel->_restartButton.Get()},
+        {{1180, 100}, panel->_backToBaseButton.Get()},
+    };
+    const auto& events = world.engine().Module<engine::EventSystem>();
+    for (const auto& [at, button] : taps) {
+        engine::Graphic* hit = events.Raycast(at);
+        ASSERT_NE(hit, nullptr) << at.x;
+        EXPECT_EQ(hit->gameObject().GetComponentInParent<engine::Button>(), button) << at.x;
+    }
 }
 
 TEST_F(BattleScenesTest,

@@ -70,6 +70,45 @@ TEST(InputScriptTest, ScriptedTouchesReachAButtonAndADragTarget) {
     EXPECT_EQ(ui.world.log().Count(LogLevel::Warning), 0);
 }
 
+TEST(InputScriptTest, AnAwaitedLogLineHoldsTheScriptAndItsClock) {
+    UiScene ui;
+    Button& button =
+        ui.AddImage("button", {-300, 0}, {200, 100}).gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    auto& watcher = ui.world.Create("watcher").AddComponent<BackKeyWatcher>();
+    auto path = WriteScript(R"([
+        {"t": 0, "awaitLog": "Panel shown"},
+        {"t": 0.5, "touch": {"id": 0, "phase": "down", "x": 660, "y": 540}},
+        {"t": 0.6, "touch": {"id": 0, "phase": "up", "x": 660, "y": 540}},
+        {"t": 1, "awaitLog": "Panel shown"},
+        {"t": 1.2, "key": "Escape", "down": true}
+    ])");
+    ASSERT_TRUE(ui.input.PlayFile(path));
+    std::filesystem::remove(path);
+
+    ui.world.Step(2);
+    Log::Info("Another line");
+    ui.world.Step(1);
+    EXPECT_EQ(clicks, 0);
+    Log::Info("Panel shown at last");
+    ui.world.Step(0.3);
+    EXPECT_EQ(clicks, 0) << "the touch is due 0.5 s after the line";
+    ui.world.Step(0.4);
+    EXPECT_EQ(clicks, 1);
+    // Written before the second wait was reached: it does not count for it.
+    Log::Info("Panel shown again");
+    ui.world.Step(2);
+    EXPECT_EQ(watcher.presses, 0);
+    EXPECT_TRUE(ui.input.IsScriptPlaying());
+    Log::Info("Panel shown once more");
+    ui.world.Step(0.1);
+    EXPECT_EQ(watcher.presses, 0);
+    ui.world.Step(0.2);
+    EXPECT_EQ(watcher.presses, 1);
+    EXPECT_FALSE(ui.input.IsScriptPlaying());
+}
+
 TEST(InputScriptTest, BadScriptsPlayNothing) {
     const char* touch = R"("touch": {"id": 0, "phase": "down", "x": 1, "y": 2})";
     const std::string cases[] = {
@@ -83,6 +122,9 @@ TEST(InputScriptTest, BadScriptsPlayNothing) {
         R"([{"t": 0, "key": "Escap", "down": true}])",
         R"([{"t": 0, "key": "Escape"}])",
         std::string(R"([{"t": 0, "key": "Escape", "down": true, )") + touch + "}]",
+        R"([{"t": 0, "awaitLog": ""}])",
+        R"([{"t": 0, "awaitLog": 5}])",
+        std::string(R"([{"t": 0, "awaitLog": "Lobby", )") + touch + "}]",
         // A good entry does not play when a later one is bad.
         std::string(R"([{"t": 0, )") + touch + R"(}, {"t": 1, "key": 5, "down": true}])",
     };
