@@ -2,6 +2,16 @@
 # within seconds instead of a minute or more, so that idle characters meet them in a short
 # round; the devserver on free loopback ports over that content; clients played until their
 # battle ends.
+
+# begin_run: sets data, a temporary folder for the run's files; when the script exits, the
+# devserver and the clients the run started are stopped and the folder removed.
+begin_run() {
+  data=$(mktemp -d)
+  server=""
+  clients=()
+  trap 'kill "${clients[@]}" $server 2>/dev/null || true; rm -rf "$data"' EXIT
+}
+
 content_with_a_quick_storm() {
   local into=$1
   cp -r "$root/content" "$into"
@@ -54,4 +64,28 @@ finish_clients() {
   done
   kill "${clients[@]}" 2>/dev/null || true
   wait "${clients[@]}" 2>/dev/null || true
+}
+
+# The failure report of a run whose client log is $out and devserver log $log.
+fail() { echo "$1"; grep -v "Http Re" "$out" | tail -n 60; cat "$log"; exit 1; }
+
+# play_duel_through_fault FAULT-OPTION...: a Duel against the server's bot under the devserver's
+# fault options, in which the client must connect again, restore the battle with "ri" and play
+# it to the end screen, which posts the result once. Sets out and log.
+play_duel_through_fault() {
+  content_with_a_quick_storm "$data/content"
+  start_devserver "$data/devserver" "$data/content" --round-seconds 30 --fill-seconds 1 --seed 3 "$@"
+  start_client "$data/client" "$data/content"
+  finish_line="Set quest response: " finish_clients 90 "$data/client.out"
+  out=$data/client.out
+  log=$data/devserver.log
+  grep -q "User 1 authorised on connection 2" "$log" || fail "the client did not connect again"
+  local line
+  for line in "Socket Disconnect Received" "Reconnected Position = " "SOCKET (gain): " \
+              "Battle finished" "Set quest response: "; do
+    grep -qF "$line" "$out" || fail "missing in the client's log: $line"
+  done
+  local posts
+  posts=$(grep -c "POST /v1/battle/result" "$log" || true)
+  [ "$posts" -eq 1 ] || fail "the result was posted $posts times"
 }

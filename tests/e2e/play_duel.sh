@@ -8,11 +8,8 @@
 set -euo pipefail
 build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
-data=$(mktemp -d)
-server=""
-clients=()
-trap 'kill "${clients[@]}" $server 2>/dev/null || true; rm -rf "$data"' EXIT
 source "$root/tests/e2e/battle_servers.sh"
+begin_run
 
 content_with_a_quick_storm "$data/content"
 start_devserver "$data/devserver" "$data/content" --round-seconds 40 --fill-seconds 1 --seed 3

@@ -10,11 +10,8 @@ mode=$2
 round=$3
 shift 3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-data=$(mktemp -d)
-server=""
-clients=()
-trap 'kill "${clients[@]}" $server 2>/dev/null || true; rm -rf "$data"' EXIT
 source "$root/tests/e2e/battle_servers.sh"
+begin_run
 
 content_with_a_quick_storm "$data/content"
 start_devserver "$data/devserver" "$data/content" --round-seconds "$round" --fill-seconds 4 --seed 3 "$@"
