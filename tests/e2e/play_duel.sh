@@ -16,7 +16,6 @@ start_devserver "$data/devserver" "$data/content" --round-seconds 40 --fill-seco
 start_client "$data/client" "$data/content"
 finish_line="Lobby starts" finish_clients 120 "$data/client.out"
 
-fail() { echo "$1"; grep -v "Http Re" "$data/client.out" | tail -n 40; cat "$data/devserver.log"; exit 1; }
 out=$data/client.out
 log=$data/devserver.log
 for line in "Scene request: PvPWaitingRoom" "SOCKET (start): " "Scene request: DuelMapScene" \
