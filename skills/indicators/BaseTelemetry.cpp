@@ -13,6 +13,10 @@ void BaseTelemetry::Init(engine::LayerMask skillBreakerLayerMask, bool isSkillRa
     SkillBreakerLayerMask = skillBreakerLayerMask;
     IsSkillRangeChangeable = isSkillRangeChangeable;
     MapSize = mapSize;
+    FindServices();
+}
+
+void BaseTelemetry::FindServices() {
     auto* locator = ServiceLocator::Instance();
     PvPControllerService = locator ? locator->Get<PvP::PvPControllerService>() : nullptr;
 }

@@ -46,9 +46,12 @@ public:
     void Update() override;
 
 protected:
-    // The aim direction on the ground, relative to the battle's main camera.
+    // Looks up the scene service the camera comes from; run by Init.
+    virtual void FindServices();
+    // The camera the stick is relative to: the battle's main camera; null without one.
+    virtual const engine::Transform* MainCamera() const;
+    // The aim direction on the ground, relative to MainCamera.
     engine::Vector3 AimDirection(const engine::Vector2& drag) const;
-    const engine::Transform* MainCamera() const;
 };
 
 }  // namespace Glimmets::PvP

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/LineRenderer.h"
 #include "skills/indicators/BaseTelemetry.h"
 
@@ -14,6 +16,10 @@ public:
     engine::Ref<engine::LineRenderer> Telemetry;
 
     void SetTelemetry(const engine::Vector2& dragInput, float range) override;
+    // The 1 + reflections points of such a line drawn by `indicator`.
+    static std::vector<engine::Vector3> LinePoints(const BaseTelemetry& indicator,
+                                                   const engine::Vector2& dragInput, float range,
+                                                   float reflectOffset, int reflections);
     void Activate() override;
     void Deactivate() override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/LineRenderer.h"
 #include "skills/indicators/BaseTelemetry.h"
 
@@ -15,6 +17,10 @@ public:
     engine::Vector3 targetPos{0.0f};  // the end point last drawn
 
     void SetTelemetry(const engine::Vector2& dragInput, float range) override;
+    // The start and end of such a line drawn by `indicator`, both at its drawing height.
+    static std::array<engine::Vector3, 2> LinePoints(const BaseTelemetry& indicator,
+                                                     const engine::Vector2& dragInput, float range,
+                                                     float offset, bool isHaveAngle);
     void Activate() override;
     void Deactivate() override;
 };
