@@ -52,14 +52,7 @@ std::shared_ptr<const engine::Prefab> EffectTemplate(const std::string& name,
                        }});
 }
 
-template <class T>
-T& AddLine(engine::GameObject& aim) {
-    auto& indicator = aim.AddComponent<T>();
-    auto& line = aim.AddComponent<engine::LineRenderer>();
-    line.SetEnabled(false);
-    indicator.Telemetry = &line;
-    return indicator;
-}
+}  // namespace
 
 PvP::BaseTelemetry* AddIndicator(engine::GameObject& form, const TelemetryData& data) {
     auto& aim = engine::GameObject::Create(data.Kind, &form);
@@ -102,6 +95,8 @@ PvP::BaseTelemetry* AddIndicator(engine::GameObject& form, const TelemetryData& 
     indicator->TelemetryHeight = data.TelemetryHeight;
     return indicator;
 }
+
+namespace {
 
 engine::LayerMask MaskOf(const std::vector<std::string>& layers) {
     int mask = 0;

@@ -6,9 +6,11 @@
 
 #include "content/skills/SkillKitData.h"
 #include "engine/GameObject.h"
+#include "engine/render/LineRenderer.h"
 
 namespace Glimmets::PvP {
 class BaseAttackParticle;
+class BaseTelemetry;
 class SkillBase;
 }  // namespace Glimmets::PvP
 
@@ -31,6 +33,20 @@ using SkillClassTable = std::map<std::string, SkillClass>;
 // how many classes were registered; a class without values in the kit file is logged and left
 // out.
 int RegisterSkillKit(const std::string& assetCode, const SkillClassTable& classes);
+
+// A line indicator T on the object, with a hidden line renderer as its Telemetry.
+template <class T>
+T& AddLine(engine::GameObject& aim) {
+    auto& indicator = aim.AddComponent<T>();
+    auto& line = aim.AddComponent<engine::LineRenderer>();
+    line.SetEnabled(false);
+    indicator.Telemetry = &line;
+    return indicator;
+}
+
+// A battle aim indicator of the given kind on a child of the form (named after the kind), with
+// its line renderer or visual hidden; null (logged) for an unknown kind.
+PvP::BaseTelemetry* AddIndicator(engine::GameObject& form, const TelemetryData& data);
 
 // A table entry: skill class S whose effect is of class E; configure sets E's own values and
 // configureSkill S's own (on its form).

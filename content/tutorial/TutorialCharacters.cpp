@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/creatures/CreatureTemplates.h"
+#include "content/tutorial/TutorialIndicators.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
@@ -129,6 +130,17 @@ engine::Transform* Anchor(GameObject& form, const std::string& name) {
     return nullptr;
 }
 
+// Each kit's indicator fields, from the slot's indicators.
+void SetIndicators(TutorialZovezoDuveBasicAttack& skill, const TutorialIndicatorList& list) {
+    AssignIndicator(skill._straightTelemetry, list);
+}
+void SetIndicators(TutorialZovezoDuveGroundSlam& skill, const TutorialIndicatorList& list) {
+    AssignIndicator(skill._areaTelemetry, list);
+}
+void SetIndicators(TutorialZovezoDuveRockThrow& skill, const TutorialIndicatorList& list) {
+    AssignIndicator(skill._trajectoryTelemetry, list);
+}
+
 template <class Skill, class Effect>
 Skill& AddSkill(GameObject& form, const FormData& look, int slot, const TutorialCreature& creature,
                 const char* effect) {
@@ -147,6 +159,7 @@ Skill& AddSkill(GameObject& form, const FormData& look, int slot, const Tutorial
     skill.AutoUseLock = creature.autoUseLock;
     skill.CameraShakeTypeToSendProjectile = PvP::CameraShaker::CameraShakeType::light;
     skill.AllyAttackParticle = skill.EnemyAttackParticle = EffectPrefab<Effect>(effect, data);
+    SetIndicators(skill, AddTutorialIndicators(form, data.Telemetries));
     if (slot < static_cast<int>(look.Skills.size())) {
         const SkillSlotData& clip = look.Skills[slot];
         skill.AnimationClip = clip.AnimationClip.name;

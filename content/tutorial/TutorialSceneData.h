@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/skills/SkillKitData.h"
 #include "online/protocol/Json.h"
 
 namespace Glimmets::Content {
@@ -17,6 +18,7 @@ struct TutorialSkillData {
     float EffectDuration = 0.6f;
     float RockHeight = 3;  // the rock throw's middle point
     bool IsSkillRangeChangeable = false;
+    std::vector<TelemetryData> Telemetries;  // the skill's aim indicators
 
     static constexpr auto Fields() {
         using S = TutorialSkillData;
@@ -25,7 +27,8 @@ struct TutorialSkillData {
                                Json::F("Radius", &S::Radius),
                                Json::F("EffectDuration", &S::EffectDuration),
                                Json::F("RockHeight", &S::RockHeight),
-                               Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable));
+                               Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
+                               Json::F("Telemetries", &S::Telemetries));
     }
 };
 

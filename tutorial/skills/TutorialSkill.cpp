@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/services/FindService.h"
+#include "skills/indicators/BaseTelemetry.h"
 #include "skills/indicators/VectorTransformHelper.h"
 #include "tutorial/characters/TutorialCharacterCombatController.h"
 #include "tutorial/characters/TutorialCharacterStateMachine.h"
@@ -51,6 +52,14 @@ void TutorialSkill::Init(TutorialCharacterStateMachine& owner, const PvPGlimmetS
         SkillBreakerLayerMask, EnemyLayerMask, BreakableLayerMask, Range, Speed, Radius};
     CurrentAttackParticle = skillTeam == SkillTeam::ally ? AllyAttackParticle : EnemyAttackParticle;
     BuildPool();
+    _telemetries.clear();
+}
+
+void TutorialSkill::DriveTelemetry(PvP::BaseTelemetry* telemetry, const engine::Vector3& mapSize) {
+    if (!telemetry)
+        return;
+    telemetry->Init(SkillBreakerLayerMask, IsSkillRangeChangeable, mapSize);
+    _telemetries.emplace_back(telemetry);
 }
 
 void TutorialSkill::BuildPool() {
@@ -163,6 +172,9 @@ void TutorialSkill::GiveDamageToTarget(const Targets& damageables, float damage)
 void TutorialSkill::OnJoystickValueChanged(const engine::Vector2& input) {
     if (engine::Vec::Magnitude(input) > 0)
         IsActivatedOnce = true;
+    for (const auto& telemetry : _telemetries)
+        if (telemetry)
+            telemetry->OnValueChanged(input, Range);
 }
 
 void TutorialSkill::OnJoystickValueSet(const engine::Vector2& input) {
@@ -171,6 +183,9 @@ void TutorialSkill::OnJoystickValueSet(const engine::Vector2& input) {
     else if (!IsActivatedOnce)
         Use();
     IsActivatedOnce = false;
+    for (const auto& telemetry : _telemetries)
+        if (telemetry)
+            telemetry->Deactivate();
 }
 
 bool TutorialSkill::GetTargetCharacter() {

@@ -23,6 +23,10 @@
 #include "tutorial/effects/TutorialBaseAttackParticle.h"
 #include "tutorial/events/TutorialEvents.h"
 
+namespace Glimmets::PvP {
+class BaseTelemetry;
+}
+
 namespace Glimmets::PvP::Tutorial {
 
 class TutorialCharacterStateMachine;
@@ -92,7 +96,9 @@ public:
     virtual void SendProjectile(const engine::Vector3& targetPos);
     virtual void GiveDamageToTarget(const Targets& damageables);
     virtual void GiveDamageToTarget(const Targets& damageables, float damage);
+    // The stick's value while dragged; then each aim indicator's OnValueChanged(input, Range).
     virtual void OnJoystickValueChanged(const engine::Vector2& input);
+    // The stick's release (a use, or a cancel after a drag); then each indicator hides.
     virtual void OnJoystickValueSet(const engine::Vector2& input);
 
     // The nearest other character on the enemy layers within 12 units, into TargetCharacter.
@@ -112,6 +118,10 @@ public:
     void OnDestroy() override;
 
 protected:
+    // Inits one of the kit's aim indicators with the walls and the range flag and lets the stick
+    // drive it; kits call it from Init, after the base, which forgets those of a former Init.
+    void DriveTelemetry(PvP::BaseTelemetry* telemetry,
+                        const engine::Vector3& mapSize = engine::Vector3(0.0f));
     // Turns the owner to the aim point in 0.1 s, then SendProjectile.
     void UseTowardsTargetPos(const engine::Vector3& aim);
     engine::Vector3 OwnerPosition() const;
@@ -144,6 +154,7 @@ private:
     engine::Tween _cooldownTween;
     std::unique_ptr<engine::ObjectPool<Effect>> _attackParticlePool;
     std::vector<engine::Ref<engine::GameObject>> _effects;  // every instance, idle or in flight
+    std::vector<engine::Ref<PvP::BaseTelemetry>> _telemetries;
 };
 
 }  // namespace Glimmets::PvP::Tutorial

@@ -5,6 +5,13 @@
 
 namespace Glimmets::PvP::Tutorial {
 
+void TutorialZovezoDuveBasicAttack::Init(TutorialCharacterStateMachine& owner,
+                                         const PvPGlimmetSkillData& skillData,
+                                         SkillTeam skillTeam) {
+    TutorialProjectileSkill::Init(owner, skillData, skillTeam);
+    DriveTelemetry(_straightTelemetry.Get());
+}
+
 void TutorialZovezoDuveBasicAttack::SendProjectile(const engine::Vector3& targetPos) {
     TutorialProjectileSkill::SendProjectile(targetPos);
     PlaySkillClip(

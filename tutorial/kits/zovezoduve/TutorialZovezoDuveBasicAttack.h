@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skills/indicators/StraightTelemetry.h"
 #include "tutorial/effects/TutorialBaseAttackParticle.h"
 #include "tutorial/skills/TutorialProjectileSkill.h"
 
@@ -8,6 +9,10 @@ namespace Glimmets::PvP::Tutorial {
 // ZovezoDuve's basic attack: a shot thrown straight ahead from shoot point 0.
 class TutorialZovezoDuveBasicAttack : public TutorialProjectileSkill {
 public:
+    engine::Ref<PvP::StraightTelemetry> _straightTelemetry;
+
+    void Init(TutorialCharacterStateMachine& owner, const PvPGlimmetSkillData& skillData,
+              SkillTeam skillTeam) override;
     void SendProjectile(const engine::Vector3& targetPos) override;
     void Attack();
 };

@@ -6,6 +6,12 @@
 
 namespace Glimmets::PvP::Tutorial {
 
+void TutorialZovezoDuveGroundSlam::Init(TutorialCharacterStateMachine& owner,
+                                        const PvPGlimmetSkillData& skillData, SkillTeam skillTeam) {
+    TutorialProjectileSkill::Init(owner, skillData, skillTeam);
+    DriveTelemetry(_areaTelemetry.Get());
+}
+
 void TutorialZovezoDuveGroundSlam::SendProjectile(const engine::Vector3& targetPos) {
     TutorialProjectileSkill::SendProjectile(targetPos);
     PlaySkillClip(

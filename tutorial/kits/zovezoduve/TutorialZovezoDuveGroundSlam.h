@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skills/indicators/AreaTelemetry.h"
 #include "tutorial/effects/TutorialBaseAttackParticle.h"
 #include "tutorial/skills/TutorialProjectileSkill.h"
 
@@ -8,6 +9,10 @@ namespace Glimmets::PvP::Tutorial {
 // ZovezoDuve's ground slam: every enemy within Range of the creature is hit once.
 class TutorialZovezoDuveGroundSlam : public TutorialProjectileSkill {
 public:
+    engine::Ref<AreaTelemetry> _areaTelemetry;
+
+    void Init(TutorialCharacterStateMachine& owner, const PvPGlimmetSkillData& skillData,
+              SkillTeam skillTeam) override;
     void SendProjectile(const engine::Vector3& targetPos) override;
     void ThrowParticle();
 };

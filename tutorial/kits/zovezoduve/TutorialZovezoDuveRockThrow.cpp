@@ -8,6 +8,12 @@
 
 namespace Glimmets::PvP::Tutorial {
 
+void TutorialZovezoDuveRockThrow::Init(TutorialCharacterStateMachine& owner,
+                                       const PvPGlimmetSkillData& skillData, SkillTeam skillTeam) {
+    TutorialProjectileSkill::Init(owner, skillData, skillTeam);
+    DriveTelemetry(_trajectoryTelemetry.Get(), MapSize);
+}
+
 void TutorialZovezoDuveRockThrow::SendProjectile(const engine::Vector3& targetPos) {
     TutorialProjectileSkill::SendProjectile(targetPos);
     PlaySkillClip(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/AnimationCurve.h"
+#include "skills/indicators/TrajectoryTelemetry.h"
 #include "tutorial/effects/TutorialBaseAttackParticle.h"
 #include "tutorial/skills/TutorialProjectileSkill.h"
 
@@ -9,6 +10,10 @@ namespace Glimmets::PvP::Tutorial {
 // ZovezoDuve's rock throw: a rock lobbed onto the aim point, clamped to the arena.
 class TutorialZovezoDuveRockThrow : public TutorialProjectileSkill {
 public:
+    engine::Ref<TrajectoryTelemetry> _trajectoryTelemetry;
+
+    void Init(TutorialCharacterStateMachine& owner, const PvPGlimmetSkillData& skillData,
+              SkillTeam skillTeam) override;
     void SendProjectile(const engine::Vector3& targetPos) override;
     // The aim point's x and z clamped to MapSize, its height kept.
     engine::Vector3 ClampToMap(const engine::Vector3& target) const;
