@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/MathTypes.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "online/catalogue/PvPGlimmetPersistentData.h"
 #include "tutorial/effects/TutorialBaseAttackParticle.h"
@@ -61,6 +62,7 @@ public:
     float AnimationDelay = 0.5f;  // normalised clip time of the launch
     std::string AnimationClip;
     bool AutoUseLock = false;
+    engine::Ref<engine::ParticleSystem> Particle;  // the cast effect some kits play
     engine::Ref<engine::AudioSource> AudioSource;
     float _audioDelay = 0;
     bool IsSkillRangeChangeable = false;

@@ -46,14 +46,21 @@ void DovaDariRollCageAttack::PlayUse(const engine::Vector3& targetPos) {
 
 std::vector<engine::Vector3> DovaDariRollCageAttack::GetRollPath(
     const engine::Vector3& targetPos) const {
-    const engine::Vector3 o = OwnerPosition();
+    return RollPath(OwnerPosition(), targetPos, Range, _pathNodeNumber, _reflectOffset,
+                    SkillBreakerLayerMask);
+}
+
+std::vector<engine::Vector3> DovaDariRollCageAttack::RollPath(const engine::Vector3& o,
+                                                              const engine::Vector3& targetPos,
+                                                              float range, int nodeCount,
+                                                              float reflectOffset,
+                                                              engine::LayerMask walls) {
     engine::Vector3 origin(o.x, kPathHeight, o.z);
     engine::Vector3 direction =
         engine::Vec::Normalized(engine::Vector3(targetPos.x - o.x, kPathHeight, targetPos.z - o.z));
-    float remaining = Range;
+    float remaining = range;
     std::vector<engine::Vector3> nodes{origin};
-    const int walls = SkillBreakerLayerMask;
-    for (int i = 0; i < _pathNodeNumber; ++i) {
+    for (int i = 0; i < nodeCount; ++i) {
         const auto hit = engine::Physics::Raycast(origin, direction, remaining, walls);
         if (!hit) {
             nodes.push_back(origin + direction * remaining);
@@ -62,16 +69,15 @@ std::vector<engine::Vector3> DovaDariRollCageAttack::GetRollPath(
         const engine::Vector3 back = origin - hit->point;
         const float distance = engine::Vec::Magnitude(back);
         const engine::Vector3 node =
-            distance > 1e-5f ? hit->point + back / distance * _reflectOffset : hit->point;
+            distance > 1e-5f ? hit->point + back / distance * reflectOffset : hit->point;
         nodes.push_back(node);
         remaining = std::max(0.0f, remaining - engine::Vec::Distance(origin, node));
         direction = engine::Vec::Reflect(direction, hit->normal);
         origin = node;
     }
-    if (DamageHelper::CheckSkillBreakOverlapSphere(nullptr, nodes.back(), kLastNode.test,
-                                                   SkillBreakerLayerMask))
+    if (DamageHelper::CheckSkillBreakOverlapSphere(nullptr, nodes.back(), kLastNode.test, walls))
         nodes.back() = VectorTransformHelper::ReCalculateLastPathNode(
-            nodes.back(), kLastNode.radius, kLastNode.offset, SkillBreakerLayerMask);
+            nodes.back(), kLastNode.radius, kLastNode.offset, walls);
     for (auto& node : nodes)
         node.y = o.y;
     return nodes;

@@ -49,6 +49,12 @@ public:
 
     // The roll's nodes from the owner towards targetPos, bounced off walls, at the owner's height.
     std::vector<engine::Vector3> GetRollPath(const engine::Vector3& targetPos) const;
+    // The 1 + nodeCount nodes of a roll from origin towards targetPos with range of reach, each
+    // bounce reflectOffset short of its wall and the last node moved off a wall it touches.
+    static std::vector<engine::Vector3> RollPath(const engine::Vector3& origin,
+                                                 const engine::Vector3& targetPos, float range,
+                                                 int nodeCount, float reflectOffset,
+                                                 engine::LayerMask walls);
     bool IsRolling() const { return _isRolling; }
 
 protected:
