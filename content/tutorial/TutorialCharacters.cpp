@@ -1,7 +1,9 @@
 #include "content/tutorial/TutorialCharacters.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "content/creatures/CreatureTemplates.h"
 #include "content/tutorial/TutorialIndicators.h"
@@ -25,6 +27,9 @@
 #include "tutorial/characters/TutorialGlimmetController.h"
 #include "tutorial/dummy/PractiseDummyStateMachine.h"
 #include "tutorial/evolution/GlimmetTutorialEvolveController.h"
+#include "tutorial/kits/dovadari/TutorialDovadariBasicAttack.h"
+#include "tutorial/kits/dovadari/TutorialDovadariRollCage.h"
+#include "tutorial/kits/dovadari/TutorialDovadariStaticShock.h"
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveBasicAttack.h"
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveGroundSlam.h"
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveRockThrow.h"
@@ -43,6 +48,7 @@ using namespace PvP::Tutorial;
 constexpr const char* kDummyHitClip = "PractiseDummy_Hit";
 constexpr float kDummyHitSeconds = 0.4f;
 constexpr float kPanelScale = 0.01f;
+constexpr const char* kDovaDariExitPoint = "ShootPoint0";
 
 engine::Vector3 Position(const TutorialCharacterData& data) {
     const auto& p = data.Position;
@@ -130,20 +136,61 @@ engine::Transform* Anchor(GameObject& form, const std::string& name) {
     return nullptr;
 }
 
-// Each kit's indicator fields, from the slot's indicators.
-void SetIndicators(TutorialZovezoDuveBasicAttack& skill, const TutorialIndicatorList& list) {
-    AssignIndicator(skill._straightTelemetry, list);
-}
-void SetIndicators(TutorialZovezoDuveGroundSlam& skill, const TutorialIndicatorList& list) {
-    AssignIndicator(skill._areaTelemetry, list);
-}
-void SetIndicators(TutorialZovezoDuveRockThrow& skill, const TutorialIndicatorList& list) {
-    AssignIndicator(skill._trajectoryTelemetry, list);
+GameObject& HiddenChild(GameObject& parent, const char* name) {
+    GameObject& child = GameObject::Create(name, &parent);
+    child.SetActive(false);
+    return child;
 }
 
-template <class Skill, class Effect>
+// Each kit's own fields: its indicators from the slot's, and what else it places on the form.
+void SetKitFields(TutorialZovezoDuveBasicAttack& skill, GameObject&, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._straightTelemetry, indicators);
+}
+void SetKitFields(TutorialZovezoDuveGroundSlam& skill, GameObject&, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._areaTelemetry, indicators);
+}
+void SetKitFields(TutorialZovezoDuveRockThrow& skill, GameObject&, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._trajectoryTelemetry, indicators);
+}
+void SetKitFields(TutorialDovadariBasicAttack& skill, GameObject& form, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._straightTelemetry, indicators);
+    skill._autoExitPoint = Anchor(form, kDovaDariExitPoint);
+    skill._autoAttackParticle = std::make_shared<const engine::Prefab>(
+        engine::Prefab{"TutorialDovadariBolt", [](GameObject& root) {
+                           auto& bolt = root.AddComponent<TutorialDovadariBasicAttackParticle>();
+                           bolt.MoveParticle = &GameObject::Create("Move", &root);
+                           bolt.ExplodeParticle = &HiddenChild(root, "Explode");
+                       }});
+}
+void SetKitFields(TutorialDovadariStaticShock& skill, GameObject& form, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._straightTelemetry, indicators);
+    skill._exitPoint = Anchor(form, kDovaDariExitPoint);
+}
+void SetKitFields(TutorialDovadariRollCage& skill, GameObject& form, const TutorialSkillData& data,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._telemetry, indicators);
+    skill._reflectOffset = data._reflectOffset;
+    skill._pathNodeNumber = data._pathNodeNumber;
+    if (auto* clips = form.GetComponent<engine::AnimationPlayer>())
+        for (const ClipData& clip : data.Clips)
+            if (!clips->HasClip(clip.name))
+                clips->AddClip({clip.name, clip.length, clip.loop, {}});
+    if (data.Clips.size() >= 2) {
+        skill.SecondAnimClip = data.Clips[0].name;
+        skill.ThirdAnimClip = data.Clips[1].name;
+    }
+    skill._rollFx = &HiddenChild(form, "RollFx");
+}
+
+// A kit's skill in a slot; with an Effect, the skill's pooled effect is that one.
+template <class Skill, class Effect = void>
 Skill& AddSkill(GameObject& form, const FormData& look, int slot, const TutorialCreature& creature,
-                const char* effect) {
+                const char* effect = nullptr) {
     const TutorialSceneData& scene = creature.scene;
     auto& skill = form.AddComponent<Skill>();
     const TutorialSkillData data =
@@ -158,8 +205,9 @@ Skill& AddSkill(GameObject& form, const FormData& look, int slot, const Tutorial
     skill.SkillBreakerLayerMask = engine::LayerMask::GetMask({"Wall"});
     skill.AutoUseLock = creature.autoUseLock;
     skill.CameraShakeTypeToSendProjectile = PvP::CameraShaker::CameraShakeType::light;
-    skill.AllyAttackParticle = skill.EnemyAttackParticle = EffectPrefab<Effect>(effect, data);
-    SetIndicators(skill, AddTutorialIndicators(form, data.Telemetries));
+    if constexpr (!std::is_void_v<Effect>)
+        skill.AllyAttackParticle = skill.EnemyAttackParticle = EffectPrefab<Effect>(effect, data);
+    SetKitFields(skill, form, data, AddTutorialIndicators(form, data.Telemetries));
     if (slot < static_cast<int>(look.Skills.size())) {
         const SkillSlotData& clip = look.Skills[slot];
         skill.AnimationClip = clip.AnimationClip.name;
@@ -170,6 +218,30 @@ Skill& AddSkill(GameObject& form, const FormData& look, int slot, const Tutorial
                 skill.SkillShootPoints.emplace_back(anchor);
     }
     return skill;
+}
+
+using Kit = std::array<engine::Ref<TutorialSkill>, 3>;
+
+Kit AddZovezoDuveKit(GameObject& form, const FormData& look, const TutorialCreature& creature) {
+    return {&AddSkill<TutorialZovezoDuveBasicAttack, TutorialZovezoDuveBasicAttackParticle>(
+                form, look, 0, creature, "TutorialZovezoDuveBasicShot"),
+            &AddSkill<TutorialZovezoDuveGroundSlam, TutorialZovezoDuveGroundSlamAttackParticle>(
+                form, look, 1, creature, "TutorialZovezoDuveGroundSlam"),
+            &AddSkill<TutorialZovezoDuveRockThrow, TutorialZovezoDuveRock>(
+                form, look, 2, creature, "TutorialZovezoDuveRock")};
+}
+
+Kit AddDovaDariKit(GameObject& form, const FormData& look, const TutorialCreature& creature) {
+    return {&AddSkill<TutorialDovadariBasicAttack>(form, look, 0, creature),
+            &AddSkill<TutorialDovadariStaticShock>(form, look, 1, creature),
+            &AddSkill<TutorialDovadariRollCage>(form, look, 2, creature)};
+}
+
+// The tutorial kit of the scene data's creature.
+Kit AddKit(GameObject& form, const FormData& look, const TutorialCreature& creature) {
+    if (creature.scene.Creature == "DovaDari")
+        return AddDovaDariKit(form, look, creature);
+    return AddZovezoDuveKit(form, look, creature);
 }
 
 // The creature root with one form per level, each with its look and the tutorial kit.
@@ -187,13 +259,7 @@ TutorialGlimmetController& BuildCreature(GameObject& character, const TutorialCr
         GameObject& form = GameObject::Create("Form" + std::to_string(number++), &root);
         auto& data = form.AddComponent<GlimmetTutorialInGameData>();
         data.PvPGlimmetAnimationController = &BuildFormLook(form, look);
-        data.Skills = {
-            &AddSkill<TutorialZovezoDuveBasicAttack, TutorialZovezoDuveBasicAttackParticle>(
-                form, look, 0, creature, "TutorialZovezoDuveBasicShot"),
-            &AddSkill<TutorialZovezoDuveGroundSlam, TutorialZovezoDuveGroundSlamAttackParticle>(
-                form, look, 1, creature, "TutorialZovezoDuveGroundSlam"),
-            &AddSkill<TutorialZovezoDuveRockThrow, TutorialZovezoDuveRock>(
-                form, look, 2, creature, "TutorialZovezoDuveRock")};
+        data.Skills = AddKit(form, look, creature);
         evolve.GlimmetInGameDatas.emplace_back(&data);
     }
     return glimmet;

@@ -43,6 +43,7 @@ using namespace PvP::Tutorial;
 
 constexpr const char* kSceneData = "TutorialScene";
 constexpr const char* kBattleSceneData = "BattleScene";
+constexpr const char* kDovaDariData = "TutorialDovaDari";
 
 engine::AssetCatalogue& Catalogue() {
     return engine::Engine::Current().Module<engine::AssetCatalogue>();
@@ -186,6 +187,16 @@ void BuildTutorialScene(engine::Scene& scene) {
     map.Bot = &BuildTutorialBot(scene, {data, forms, record, false}, service, combatList);
     if (auto* duel = service.CameraController->_duelCamera.Get(); duel && duel->VirtualCam)
         duel->VirtualCam->SetFollow(&map.Player->transform());
+}
+
+TutorialPlayerStateMachine* BuildTutorialDovaDari(engine::Scene& scene,
+                                                  TutorialControllerService& service) {
+    const auto data = ReadSceneData<TutorialSceneData>(kDovaDariData, "data/TutorialDovaDari.json");
+    PvPGlimmetPersistentData record;
+    CreatureTemplateData forms;
+    if (!LoadCreature(data.Creature, record, forms))
+        return nullptr;
+    return &BuildTutorialPlayer(scene, {data, forms, record, false}, service);
 }
 
 }  // namespace Glimmets::Content

@@ -4,6 +4,11 @@ namespace engine {
 class Scene;
 }
 
+namespace Glimmets::PvP::Tutorial {
+class TutorialControllerService;
+class TutorialPlayerStateMachine;
+}  // namespace Glimmets::PvP::Tutorial
+
 namespace Glimmets::Content {
 
 // The tutorial scene ("PvPTutorial"): its events, the tutorial service and holders, the step
@@ -11,5 +16,10 @@ namespace Glimmets::Content {
 // player, the practice dummy and the hidden bot, with the editor values of
 // data/TutorialScene.json.
 void BuildTutorialScene(engine::Scene& scene);
+
+// A tutorial player with DovaDari's tutorial kit, from data/TutorialDovaDari.json, its skills
+// not yet initialised; no scene places it. Null (logged) without the creature's data.
+PvP::Tutorial::TutorialPlayerStateMachine* BuildTutorialDovaDari(
+    engine::Scene& scene, PvP::Tutorial::TutorialControllerService& service);
 
 }  // namespace Glimmets::Content

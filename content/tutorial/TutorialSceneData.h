@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/creatures/CreatureTemplateData.h"
 #include "content/skills/SkillKitData.h"
 #include "online/protocol/Json.h"
 
@@ -19,6 +20,9 @@ struct TutorialSkillData {
     float RockHeight = 3;  // the rock throw's middle point
     bool IsSkillRangeChangeable = false;
     std::vector<TelemetryData> Telemetries;  // the skill's aim indicators
+    std::vector<ClipData> Clips;             // clips of its own beside the slot's (a roll's)
+    float _reflectOffset = 1.5f;             // a roll's bounces
+    int _pathNodeNumber = 3;                 // a roll's passes
 
     static constexpr auto Fields() {
         using S = TutorialSkillData;
@@ -28,7 +32,9 @@ struct TutorialSkillData {
                                Json::F("EffectDuration", &S::EffectDuration),
                                Json::F("RockHeight", &S::RockHeight),
                                Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
-                               Json::F("Telemetries", &S::Telemetries));
+                               Json::F("Telemetries", &S::Telemetries), Json::F("Clips", &S::Clips),
+                               Json::F("_reflectOffset", &S::_reflectOffset),
+                               Json::F("_pathNodeNumber", &S::_pathNodeNumber));
     }
 };
 
@@ -78,7 +84,8 @@ struct TutorialTextsData {
     }
 };
 
-// Editor values of the tutorial scene (data/TutorialScene.json).
+// Editor values of the tutorial scene (data/TutorialScene.json), and of a tutorial creature no
+// scene places (data/TutorialDovaDari.json: its creature, player and skills only).
 struct TutorialSceneData {
     std::string Map = "tutorial.json";    // under maps/
     std::string Creature = "ZovezoDuve";  // the player's and the bot's
