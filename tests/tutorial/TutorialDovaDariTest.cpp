@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/tutorial/TutorialScene.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/math/Quaternions.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -76,8 +77,10 @@ TEST_F(TutorialDovaDariTest, TheKitHasItsIndicatorsAndTheRollItsClips) {
     EXPECT_TRUE(shock._straightTelemetry && shock._exitPoint);
     ASSERT_TRUE(roll._telemetry);
     EXPECT_EQ(roll._telemetry->_reflectOffset, roll._reflectOffset);
-    EXPECT_FALSE(roll.SecondAnimClip.empty());
-    EXPECT_FALSE(roll.ThirdAnimClip.empty());
+    auto* clips = roll.gameObject().GetComponent<engine::AnimationPlayer>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(!roll.SecondAnimClip.empty() && clips->HasClip(roll.SecondAnimClip));
+    EXPECT_TRUE(!roll.ThirdAnimClip.empty() && clips->HasClip(roll.ThirdAnimClip));
 }
 
 TEST_F(TutorialDovaDariTest, ABoltHitsTheDummyOnceAndGoesBackToItsPoolASecondLater) {
