@@ -25,6 +25,7 @@ struct Participant {
     int deathOrder = 0;  // of the latest counted death, from 1
     Glimmets::LastData last;
     bool hasPosition = false;
+    bool withBots = false;  // a silent human handed to the host's bots, until it is heard again
     std::optional<Glimmets::UserGainCommand> gain;  // humans, once the battle has ended
 
     int Id() const { return rival.id; }

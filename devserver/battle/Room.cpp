@@ -237,7 +237,15 @@ void Room::ReportDeath(int reporter, const Glimmets::GlimmetDeathMessage& death,
             reporter, death.victim, death.killer, id_);
         return;
     }
-    if (victim->dead) {  // another client's report of the same death
+    // Every client reports the deaths it sees; the owner's report counts, and a human's own.
+    if (reporter != victim->Id() && reporter != OwnerOf(*victim)) {
+        context.log.info(
+            "Room {}: user {} reported the death of user {}, whose owner is user {}: not "
+            "counted",
+            id_, reporter, death.victim, OwnerOf(*victim));
+        return;
+    }
+    if (victim->dead) {  // the owner's repeated report of the same death
         context.log.info("Room {}: user {} also reported the death of user {}", id_, reporter,
                          death.victim);
         return;
@@ -314,10 +322,17 @@ void Room::TreasureScore(int userId, BattleContext& context) {
     rules_->OnTreasureScore(rules, userId);
 }
 
-void Room::OnUserInfo(const Glimmets::UserInfoCommand& info, const BattleContext& context) {
+int Room::OwnerOf(const Participant& character) const {
+    return character.IsBot() || character.withBots ? host_ : character.Id();
+}
+
+void Room::OnUserInfo(int sender, const Glimmets::UserInfoCommand& info,
+                      const BattleContext& context) {
     Participant* p = FindParticipant(info.u);
     if (!p)
         return;
+    if (sender == info.u)
+        p->withBots = false;
     p->last.x = info.x;
     p->last.y = info.y;
     p->hasPosition = true;
@@ -348,6 +363,8 @@ void Room::SetHost(int userId, BattleContext& context) {
 }
 
 void Room::HandToBots(int rivalId, BattleContext& context) {
+    if (Participant* rival = FindParticipant(rivalId); rival && !rival->IsBot())
+        rival->withBots = true;
     SendToOthers(rivalId,
                  Glimmets::Json::Serialize(Command(MessageIdentifiers::PvPClaimControl, rivalId)),
                  context);
@@ -373,6 +390,8 @@ void Room::MarkBack(int userId, BattleContext& context) {
     if (!member || !member->away)
         return;
     member->away = false;
+    if (Participant* p = FindParticipant(userId))
+        p->withBots = false;
     if (state_ == RoomState::Running)
         Announce(userId, 1, context);
 }

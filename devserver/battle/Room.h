@@ -76,7 +76,9 @@ public:
     void SendScoreboard(int userId, BattleContext& context);
     void TreasureTaken(int userId, BattleContext& context);
     void TreasureScore(int userId, BattleContext& context);
-    void OnUserInfo(const Glimmets::UserInfoCommand& info, const BattleContext& context);
+    // A position datagram from the user sender.
+    void OnUserInfo(int sender, const Glimmets::UserInfoCommand& info,
+                    const BattleContext& context);
     void OnHealth(const Glimmets::UserHealthCommand& health, const BattleContext& context);
 
     void SetHost(int userId, BattleContext& context);
@@ -96,6 +98,9 @@ private:
     Participant MakeBot(int team, int level, BattleContext& context);
     const Reward& RewardFor(int rank, const BattleContext& context) const;
     RulesContext RulesFor(BattleContext& context);
+    // Who reports the death of a character: its human, or the host for a bot and for a human
+    // handed to the bots.
+    int OwnerOf(const Participant& character) const;
     void SendToOthers(int userId, const std::string& text, BattleContext& context) const;
     void Revive(Participant& participant, const BattleContext& context) const;
 

@@ -319,7 +319,7 @@ void RoomRegistry::AddMembers(const Route& route, bool sender) const {
 void RoomRegistry::Forward(Route& route, const Glimmets::UserInfoCommand& info) {
     if (!Names(route, info.u, info.r))
         return;
-    route.room.OnUserInfo(info, route.context);
+    route.room.OnUserInfo(route.userId, info, route.context);
     AddMembers(route, false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/events/FoundationEvents.h"
 #include "foundation/services/ServiceLocator.h"
@@ -351,11 +352,16 @@ void SocketConnectionService::Refused(const Connection& connection) {
 }
 
 void SocketConnectionService::ArmWatchdog() {
+    watchdogArmedAt_ = engine::Time::unscaledTime();
+    ArmWatchdogFor(_disconnectCheckDuration);
+}
+
+void SocketConnectionService::ArmWatchdogFor(float seconds) {
     _keepAliveMessageTween.Kill();
     if (State() == SocketState::Closed)
         return;
     _keepAliveMessageTween = engine::Tweens::DelayedCall(
-                                 *this, _disconnectCheckDuration, [this] { Disconnected(); }, true)
+                                 *this, seconds, [this] { Disconnected(); }, true)
                                  .SetKillAllExempt();
 }
 
@@ -463,6 +469,12 @@ void SocketConnectionService::OnLoadingDone(bool) {
         return;
     _isGameLoadingDone = true;
     _disconnectCheckDuration = _disconnectCheckDurationOnGameStart;
+    // A watchdog armed with the loading duration would let silence that began before this
+    // freeze go unnoticed for that long: it runs out at the in-battle duration from its arming.
+    if (_keepAliveMessageTween.IsActive()) {
+        float since = engine::Time::unscaledTime() - watchdogArmedAt_;
+        ArmWatchdogFor(std::max(0.0f, _disconnectCheckDuration - since));
+    }
 }
 
 void SocketConnectionService::StartKeepAlive() {

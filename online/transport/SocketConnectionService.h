@@ -104,7 +104,9 @@ private:
     void Authorize(const Connection& connection, const std::string& token);
     void OnMessage(const Connection& connection, std::string&& message);
     void OnAuthorizationReply(const Connection& connection, const std::string& message);
+    // Arms the watchdog with the duration in force, from now.
     void ArmWatchdog();
+    void ArmWatchdogFor(float seconds);
     // The lost-connection path, on the main thread.
     void Disconnected();
     // Closes the connection because the server refused it or the client cannot authorise.
@@ -139,6 +141,7 @@ private:
 
     // Main thread only.
     float _disconnectCheckDuration = 35.5f;
+    float watchdogArmedAt_ = 0;  // unscaled time of the last arming
     bool _isGameLoadingDone = false;
     bool hadConnection_ = false;
     bool matchmakingInFlight_ = false;

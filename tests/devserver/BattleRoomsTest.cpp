@@ -93,21 +93,71 @@ TEST_F(BattleRoomsTest, AStartWaitsForEveryConnectedMemberToBeReady) {
     EXPECT_EQ(Take(ann, "start").size(), 1u);
 }
 
-TEST_F(BattleRoomsTest, ADeathReportedByEveryClientIsCountedAndAnnouncedOnce) {
-    int ann = NewUser("ann"), bob = NewUser("bob");
-    StartBattle(GameModeType::Deathmatch, {ann, bob});
-    int bot = TakeOne<StartCommand>(ann, "start").users[2].id;
-    Take(bob, "start");
+TEST_F(BattleRoomsTest, ADeathCountsOnceAndOnlyFromItsOwner) {
+    int ann = NewUser("ann"), bob = NewUser("bob"), cat = NewUser("cat");
+    StartBattle(GameModeType::Deathmatch, {ann, bob, cat});  // ann is the host
+    int bot = TakeOne<StartCommand>(ann, "start").users[3].id;
+    for (int user : {bob, cat})
+        Take(user, "start");
+    struct Case {
+        int victim;
+        int owner;
+    };
+    for (const Case& c : {Case{bot, ann}, Case{bob, bob}}) {
+        // Every other client reports it first, each claiming the kill for itself.
+        for (int other : {ann, bob, cat})
+            if (other != c.owner)
+                Report(other, c.victim, other);
+        EXPECT_TRUE(Take(ann, "k").empty()) << c.victim << " is only " << c.owner << "'s to report";
+        Report(c.owner, c.victim, cat);
+        Report(c.owner, c.victim, cat);
+        for (int user : {ann, bob, cat}) {
+            auto kills = Take(user, "k");
+            ASSERT_EQ(kills.size(), 1u) << "the owner's repeat is the same death";
+            auto kill = *Glimmets::Json::Parse<Glimmets::KillCommand>(kills[0]);
+            EXPECT_EQ(kill.victim, c.victim);
+            EXPECT_EQ(kill.killer, cat);
+        }
+    }
+    Say(ann, std::string(R"({"c":"sb","u":0})"));
+    for (const auto& result : TakeOne<Glimmets::ScoreboardCommand>(ann, "sb").tu)
+        EXPECT_EQ(result.uge, result.ui == cat ? 2 : 0) << "kills of user " << result.ui;
+}
 
-    Report(ann, bot, bob);
-    Report(bob, bot, bob);
-    Report(ann, bot, bob);
-    auto kills = Take(ann, "k");
-    ASSERT_EQ(kills.size(), 1u);
-    auto kill = *Glimmets::Json::Parse<Glimmets::KillCommand>(kills[0]);
-    EXPECT_EQ(kill.victim, bot);
-    EXPECT_EQ(kill.killer, bob);
-    EXPECT_EQ(Take(bob, "k").size(), 1u);
+TEST_F(BattleRoomsTest, TheHostReportsTheDeathsOfBotsAndOfHumansHandedToThem) {
+    int ann = NewUser("ann"), bob = NewUser("bob"), cat = NewUser("cat");
+    int room = StartBattle(GameModeType::Wanted, {ann, bob, cat});
+    int bot = TakeOne<StartCommand>(ann, "start").users[3].id;
+    auto killsSeen = [&] {
+        Take(bob, "k");
+        Take(cat, "k");
+        return Take(ann, "k").size();
+    };
+    ReportAlive(ann, room, ann, 5001);
+    Route(Address(5001),
+          Glimmets::Datagrams::Encode(Glimmets::ControlClaimDatagram{ann, room, bob}));
+    ASSERT_EQ(Take(cat, "cc").size(), 1u) << "silent bob goes to ann's bots";
+    Report(cat, bob, cat);
+    EXPECT_EQ(killsSeen(), 0u);
+    Report(ann, bob, cat);
+    EXPECT_EQ(killsSeen(), 1u) << "ann's bots play bob";
+
+    Advance(rooms_.Timings().killRepeatSeconds + 0.1);
+    ReportAlive(bob, room, bob, 5002);
+    Report(ann, bob, cat);
+    EXPECT_EQ(killsSeen(), 0u) << "bob is heard again and plays itself";
+    Report(bob, bob, cat);
+    EXPECT_EQ(killsSeen(), 1u);
+
+    // The bots follow the host role.
+    Advance(rooms_.Timings().hostSilenceSeconds + 0.1);
+    ReportAlive(bob, room, bob, 5002);
+    Route(Address(5002), Glimmets::Datagrams::Encode(Glimmets::HostClaimDatagram{bob, room}));
+    ASSERT_EQ(TakeOne<Glimmets::SocketCommand>(cat, "host").u, bob);
+    Report(ann, bot, cat);
+    EXPECT_EQ(killsSeen(), 0u);
+    Report(bob, bot, cat);
+    EXPECT_EQ(killsSeen(), 1u);
 }
 
 TEST_F(BattleRoomsTest, ACharacterSeenAliveAgainCanDieAgain) {
@@ -118,7 +168,7 @@ TEST_F(BattleRoomsTest, ACharacterSeenAliveAgainCanDieAgain) {
     alive.u = bob;
     alive.r = room;
 
-    Report(ann, bob, ann);
+    Report(bob, bob, ann);
     rooms_.Timings().killRepeatSeconds = 1;
     Advance(0.5);
     // A position sent before the death arrives late: still the same death.
@@ -126,12 +176,12 @@ TEST_F(BattleRoomsTest, ACharacterSeenAliveAgainCanDieAgain) {
     Authorize(bob);
     Route(Address(5001), Glimmets::Datagrams::Encode(Glimmets::UdpHello{bob, room}));
     Route(Address(5001), Glimmets::Datagrams::Encode(alive));
-    Report(ann, bob, ann);
+    Report(bob, bob, ann);
     EXPECT_EQ(Take(ann, "k").size(), 1u);
 
     Advance(1);
     Route(Address(5001), Glimmets::Datagrams::Encode(alive));
-    Report(ann, bob, 1000000000);
+    Report(bob, bob, 1000000000);
     auto again = Take(ann, "k");
     ASSERT_EQ(again.size(), 1u) << "bob revived and died again";
     EXPECT_NE(again[0].find("\"killer\":1000000000"), std::string::npos);
@@ -176,7 +226,7 @@ TEST_F(BattleRoomsTest, ReconnectInfoRestoresTheBattleAndNothingOnceItIsOver) {
     health.r = room;
     health.hp = 321;
     Route(Address(5001), Glimmets::Datagrams::Encode(health));
-    Report(ann, bob, ann);
+    Report(bob, bob, ann);
 
     Say(ann, R"({"id":)" + std::to_string(room) + R"(,"c":"ri","u":0})");
     auto info = TakeOne<Glimmets::RoomInfoCommand>(ann, "ri");
@@ -226,7 +276,7 @@ TEST_F(BattleRoomsTest, BadMessagesAreDroppedWithALogLineAndChangeNothing) {
         EXPECT_TRUE(Logged(logged)) << text;
     }
     EXPECT_TRUE(out_.messages.empty());
-    Report(ann, bob, ann);
+    Report(bob, bob, ann);
     EXPECT_EQ(Take(bob, "k").size(), 1u) << "room " << room << " still works";
 }
 

@@ -322,7 +322,7 @@ TEST_F(LoopbackTest, BadInputIsRefusedWhileAnotherRoomKeepsWorking) {
     Glimmets::GlimmetDeathMessage death;
     death.victim = bob->UserId();
     death.killer = ann->UserId();
-    ann->Send(death);
+    bob->Send(death);
     EXPECT_TRUE(bob->WaitFor("k"));
     EXPECT_FALSE(ann->NextDatagram(200ms)) << "nothing of cid's reached room " << busyRoom;
     for (const char* logged : {"cannot be read", "unknown code \"nope\"", "no victim", "needs 36",

@@ -71,7 +71,7 @@ TEST_F(ModeRulesTest, DeathmatchRanksTheLivingFirstThenTheLaterDeaths) {
     int ann = NewUser("ann"), bob = NewUser("bob");
     rooms_.Timings().roundSeconds = 10;
     StartBattle(GameModeType::Deathmatch, {ann, bob});
-    Report(ann, bob, ann);
+    Report(bob, bob, ann);
     Advance(10);
     EXPECT_EQ(TakeOne<UserGainCommand>(ann, "gainV2").ur, 1) << "alive with a kill";
     EXPECT_EQ(TakeOne<UserGainCommand>(bob, "gainV2").ur, 6) << "the only death ranks last";

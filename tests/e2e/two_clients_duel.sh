@@ -24,7 +24,7 @@ for out in "$data/a.out" "$data/b.out"; do
 done
 deaths=$(grep -c "reported the death of user .*, killer" "$log" || true)
 [ "$deaths" -ge 1 ] || fail "nobody died"
-# Each death counted for one client's report is reported again by the other.
+# Each death counted for its owner's report is reported by the other client too.
 python3 - "$log" <<'PY' || fail "a death was seen by one client only"
 import re, sys
 counted, again = [], []
@@ -32,7 +32,7 @@ for line in open(sys.argv[1]):
     m = re.search(r"user (\d+) reported the death of user (\d+), killer", line)
     if m:
         counted.append((int(m.group(1)), int(m.group(2))))
-    m = re.search(r"user (\d+) also reported the death of user (\d+)", line)
+    m = re.search(r"user (\d+) (?:also )?reported the death of user (\d+)(?!\d|, killer)", line)
     if m:
         again.append((int(m.group(1)), int(m.group(2))))
 for reporter, victim in counted:

@@ -206,6 +206,11 @@ void SceneWorld::Step(double seconds) {
         const auto ms = [](int frame) { return static_cast<long>(frame * 1000.0 / 60 + 0.5); };
         world.clock().Advance(std::chrono::milliseconds(ms(i) - ms(i - 1)));
         world.Frame();
+        if (++framesSinceKeepAlive < 60)
+            continue;
+        framesSinceKeepAlive = 0;
+        if (auto tcp = Tcp(); tcp && tcp->IsConnected())
+            DeliverMessage("{\"c\":\"hc\"}");
     }
 }
 

@@ -113,7 +113,8 @@ public:
     bool Connect();
     // Frames (paced a little, for the fake sockets' threads) until the condition holds.
     bool Until(const std::function<bool()>& condition);
-    // Steps game time and the steady clock together.
+    // Steps game time and the steady clock together; a healthy server's keep-alive comes every
+    // second while the connection is up.
     void Step(double seconds);
 
     // The battle server's side of the connection.
@@ -142,6 +143,7 @@ public:
     int battleStarts = 0;
     std::vector<bool> freezes;
     std::vector<bool> battleFinished;
+    int framesSinceKeepAlive = 0;
 
     ServiceLocator* locator = nullptr;
     UserDataService* userData = nullptr;

@@ -242,6 +242,29 @@ TEST_F(TransportTest, SilenceInBattleLosesTheConnectionOnceThenMatchmakingRepeat
     EXPECT_EQ(disconnects.load(), 1);
 }
 
+TEST_F(TransportTest, SilenceFromBeforeTheUnfreezeIsLostAtTheInBattleDuration) {
+    struct Case {
+        float silentBeforeUnfreeze;
+        float connectedAfterUnfreeze;  // 5 s after the last keep-alive, less the silence so far
+    };
+    for (const Case& c : {Case{2.0f, 2.8f}, Case{8.0f, 0.0f}}) {
+        Authorize(0);
+        ASSERT_TRUE(Authorised());
+        int lost = disconnects.load();
+        Tcp()->Deliver("{\"c\":\"hc\"}\t");
+        Tcp()->WaitDelivered();
+        world.Frame();
+        world.Step(c.silentBeforeUnfreeze);
+        ASSERT_EQ(transport->State(), SocketState::Connected) << "loading allows 35.5 s";
+        freeze->Fire(false);
+        world.Step(c.connectedAfterUnfreeze);
+        EXPECT_EQ(transport->State(), SocketState::Connected) << c.silentBeforeUnfreeze;
+        world.Step(0.3);
+        EXPECT_EQ(transport->State(), SocketState::Disconnected) << c.silentBeforeUnfreeze;
+        EXPECT_EQ(disconnects.load(), lost + 1);
+    }
+}
+
 TEST_F(TransportTest, TheWatchdogIsArmedAtAuthorisationAndSurvivesKillAll) {
     Authorize(0);
     ASSERT_TRUE(Authorised());
