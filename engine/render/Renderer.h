@@ -17,6 +17,7 @@ public:
     bool receiveShadows = true;
     bool useLightProbes = true;
     bool useReflectionProbes = true;
+    bool allowOcclusionWhenDynamic = true;
     int sortingOrder = 0;
 
     int materialCount() const { return static_cast<int>(materials_.size()); }
