@@ -213,8 +213,10 @@ bool SkillBase::RefusedWhileCooling() const {
 }
 
 void SkillBase::Use() {
-    if (!RefusedWhileCooling())
-        OnUse();
+    if (RefusedWhileCooling())
+        return;
+    OnUse();
+    AfterUse();
 }
 
 void SkillBase::Use(const engine::Vector2& dragVec) {

@@ -141,6 +141,8 @@ protected:
     virtual void OnUse(const engine::Vector2& /*dragVec*/) {}
     virtual void OnUse(const engine::Vector3& /*attackPos*/) {}
     virtual void OnUse(engine::Transform& /*target*/) {}
+    // Runs after OnUse() once an automatic use was accepted; nothing in the base.
+    virtual void AfterUse() {}
     // The kit's play of an echoed use at its (clamped) target; nothing in the base.
     virtual void PlayUse(const engine::Vector3& /*targetPos*/) {}
     // An effect's second hit report (OnSecondaryAttackDamage) while it is out of the pool;
