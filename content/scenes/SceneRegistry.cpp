@@ -3,6 +3,7 @@
 #include "content/battle/BattleScene.h"
 #include "content/battle/MapScenes.h"
 #include "content/devtools/TestSceneBuilder.h"
+#include "content/devtools/VisionSceneBuilder.h"
 #include "content/lobby/BaseSceneBuilder.h"
 #include "content/scenes/InitializingSceneBuilder.h"
 #include "content/tutorial/TutorialScene.h"
@@ -42,7 +43,8 @@ void RegisterScenes(engine::Engine& engine) {
             continue;
         scenes.Register(SceneName(sceneType), buildIndex++, SceneBuilder(sceneType));
     }
-    scenes.Register(kTestScene, buildIndex, BuildTestScene);
+    scenes.Register(kTestScene, buildIndex++, BuildTestScene);
+    scenes.Register(kVisionScene, buildIndex, BuildVisionScene);
 }
 
 }  // namespace Glimmets::Content
