@@ -17,6 +17,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -30,6 +31,9 @@
 #include "tutorial/kits/dovadari/TutorialDovadariBasicAttack.h"
 #include "tutorial/kits/dovadari/TutorialDovadariRollCage.h"
 #include "tutorial/kits/dovadari/TutorialDovadariStaticShock.h"
+#include "tutorial/kits/videv/TutorialShredCrawlAttack.h"
+#include "tutorial/kits/videv/TutorialShredGetWildAttack.h"
+#include "tutorial/kits/videv/TutorialShredShredderAttack.h"
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveBasicAttack.h"
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveGroundSlam.h"
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveRockThrow.h"
@@ -38,6 +42,7 @@
 #include "tutorial/player/TutorialPlayerStateMachine.h"
 #include "tutorial/scene/TutorialControllerService.h"
 #include "tutorial/scene/TutorialSceneHolders.h"
+#include "tutorial/telemetry/TutorialStraightTelemetry.h"
 
 namespace Glimmets::Content {
 namespace {
@@ -116,17 +121,33 @@ Combat& BuildCombat(GameObject& root, TutorialCharacterStateMachine& character,
     return combat;
 }
 
-// A pooled effect's template: the effect on an inactive root.
+engine::ParticleSystem& AddBurst(GameObject& root, const char* name, float duration) {
+    auto& particle = GameObject::Create(name, &root).AddComponent<engine::ParticleSystem>();
+    particle.playOnAwake = false;
+    particle.SetLoop(false);
+    particle.SetDuration(duration);
+    return particle;
+}
+
+// A pooled effect's template: the effect on an inactive root with its four particle systems
+// (after a slash's body, its first child, which the slash fits to its shoot point).
 template <class Effect>
 std::shared_ptr<const engine::Prefab> EffectPrefab(const char* name,
                                                    const TutorialSkillData& data) {
-    return std::make_shared<const engine::Prefab>(
-        engine::Prefab{name, [data](GameObject& root) {
-                           auto& effect = root.AddComponent<Effect>();
-                           effect.EffectDuration = data.EffectDuration;
-                           if constexpr (std::is_same_v<Effect, TutorialZovezoDuveRock>)
-                               effect._height = data.RockHeight;
-                       }});
+    return std::make_shared<const engine::Prefab>(engine::Prefab{
+        name, [data](GameObject& root) {
+            if constexpr (std::is_same_v<Effect, TutorialShredShredderAttackParticle>)
+                GameObject::Create("Body", &root);
+            auto& effect = root.AddComponent<Effect>();
+            effect.EffectDuration = data.EffectDuration;
+            if constexpr (std::is_same_v<Effect, TutorialZovezoDuveRock>)
+                effect._height = data.RockHeight;
+            const float d = data.EffectDuration;
+            effect.BeginExplodeParticle = &AddBurst(root, "BeginExplode", d);
+            effect.ProjectileParticle = &AddBurst(root, "Projectile", d);
+            effect.EndExplodeParticle = &AddBurst(root, "EndExplode", d);
+            effect.HitExplodeParticle = &AddBurst(root, "HitExplode", d);
+        }});
 }
 
 engine::Transform* Anchor(GameObject& form, const std::string& name) {
@@ -187,6 +208,24 @@ void SetKitFields(TutorialDovadariRollCage& skill, GameObject& form, const Tutor
     skill._rollFx = &HiddenChild(form, "RollFx");
 }
 
+void SetKitFields(TutorialShredCrawlAttack& skill, GameObject&, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    for (auto* indicator : indicators)
+        if (auto* line = dynamic_cast<TutorialStraightTelemetry*>(indicator))
+            skill._straightTelemetry.emplace_back(line);
+}
+void SetKitFields(TutorialShredGetWildAttack& skill, GameObject&, const TutorialSkillData&,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._straightTelemetry, indicators);
+}
+void SetKitFields(TutorialShredShredderAttack& skill, GameObject&, const TutorialSkillData& data,
+                  const TutorialIndicatorList& indicators) {
+    AssignIndicator(skill._straightTelemetry, indicators);
+    skill._secondAttackDelay = data._secondAttackDelay;
+    skill._thirdAttackDelay = data._thirdAttackDelay;
+    skill._fourthdAttackDelay = data._fourthdAttackDelay;
+}
+
 // A kit's skill in a slot; with an Effect, the skill's pooled effect is that one.
 template <class Skill, class Effect = void>
 Skill& AddSkill(GameObject& form, const FormData& look, int slot, const TutorialCreature& creature,
@@ -237,10 +276,21 @@ Kit AddDovaDariKit(GameObject& form, const FormData& look, const TutorialCreatur
             &AddSkill<TutorialDovadariRollCage>(form, look, 2, creature)};
 }
 
+Kit AddVidevKit(GameObject& form, const FormData& look, const TutorialCreature& creature) {
+    return {&AddSkill<TutorialShredCrawlAttack, TutorialShredCrawlAttackParticle>(
+                form, look, 0, creature, "TutorialShredCrawlShot"),
+            &AddSkill<TutorialShredGetWildAttack, TutorialShredGetWildAttackParticle>(
+                form, look, 1, creature, "TutorialShredGetWildShot"),
+            &AddSkill<TutorialShredShredderAttack, TutorialShredShredderAttackParticle>(
+                form, look, 2, creature, "TutorialShredShredderSlash")};
+}
+
 // The tutorial kit of the scene data's creature.
 Kit AddKit(GameObject& form, const FormData& look, const TutorialCreature& creature) {
     if (creature.scene.Creature == "DovaDari")
         return AddDovaDariKit(form, look, creature);
+    if (creature.scene.Creature == "Videv")
+        return AddVidevKit(form, look, creature);
     return AddZovezoDuveKit(form, look, creature);
 }
 

@@ -44,6 +44,7 @@ using namespace PvP::Tutorial;
 constexpr const char* kSceneData = "TutorialScene";
 constexpr const char* kBattleSceneData = "BattleScene";
 constexpr const char* kDovaDariData = "TutorialDovaDari";
+constexpr const char* kVidevData = "TutorialVidev";
 
 engine::AssetCatalogue& Catalogue() {
     return engine::Engine::Current().Module<engine::AssetCatalogue>();
@@ -149,6 +150,19 @@ void SetTexts(TutorialController& steps, const TutorialTextsData& texts) {
                    texts.BotFight};
 }
 
+// A tutorial player that no scene places, from a data file of its own.
+TutorialPlayerStateMachine* BuildUnplacedPlayer(engine::Scene& scene,
+                                                TutorialControllerService& service, const char* key,
+                                                const char* file) {
+    engine::BuildScope build;  // wakes the player once it is whole, as the scene's build does
+    const auto data = ReadSceneData<TutorialSceneData>(key, file);
+    PvPGlimmetPersistentData record;
+    CreatureTemplateData forms;
+    if (!LoadCreature(data.Creature, record, forms))
+        return nullptr;
+    return &BuildTutorialPlayer(scene, {data, forms, record, false}, service);
+}
+
 }  // namespace
 
 void BuildTutorialScene(engine::Scene& scene) {
@@ -191,12 +205,12 @@ void BuildTutorialScene(engine::Scene& scene) {
 
 TutorialPlayerStateMachine* BuildTutorialDovaDari(engine::Scene& scene,
                                                   TutorialControllerService& service) {
-    const auto data = ReadSceneData<TutorialSceneData>(kDovaDariData, "data/TutorialDovaDari.json");
-    PvPGlimmetPersistentData record;
-    CreatureTemplateData forms;
-    if (!LoadCreature(data.Creature, record, forms))
-        return nullptr;
-    return &BuildTutorialPlayer(scene, {data, forms, record, false}, service);
+    return BuildUnplacedPlayer(scene, service, kDovaDariData, "data/TutorialDovaDari.json");
+}
+
+TutorialPlayerStateMachine* BuildTutorialVidev(engine::Scene& scene,
+                                               TutorialControllerService& service) {
+    return BuildUnplacedPlayer(scene, service, kVidevData, "data/TutorialVidev.json");
 }
 
 }  // namespace Glimmets::Content

@@ -21,5 +21,8 @@ void BuildTutorialScene(engine::Scene& scene);
 // not yet initialised; no scene places it. Null (logged) without the creature's data.
 PvP::Tutorial::TutorialPlayerStateMachine* BuildTutorialDovaDari(
     engine::Scene& scene, PvP::Tutorial::TutorialControllerService& service);
+// The same with Videv's tutorial kit, from data/TutorialVidev.json.
+PvP::Tutorial::TutorialPlayerStateMachine* BuildTutorialVidev(
+    engine::Scene& scene, PvP::Tutorial::TutorialControllerService& service);
 
 }  // namespace Glimmets::Content

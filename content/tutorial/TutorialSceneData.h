@@ -23,6 +23,9 @@ struct TutorialSkillData {
     std::vector<ClipData> Clips;             // clips of its own beside the slot's (a roll's)
     float _reflectOffset = 1.5f;             // a roll's bounces
     int _pathNodeNumber = 3;                 // a roll's passes
+    float _secondAttackDelay = 0.5f;         // a shredder's second to fourth slash times
+    float _thirdAttackDelay = 0.6f;
+    float _fourthdAttackDelay = 0.6f;
 
     static constexpr auto Fields() {
         using S = TutorialSkillData;
@@ -34,7 +37,10 @@ struct TutorialSkillData {
                                Json::F("IsSkillRangeChangeable", &S::IsSkillRangeChangeable),
                                Json::F("Telemetries", &S::Telemetries), Json::F("Clips", &S::Clips),
                                Json::F("_reflectOffset", &S::_reflectOffset),
-                               Json::F("_pathNodeNumber", &S::_pathNodeNumber));
+                               Json::F("_pathNodeNumber", &S::_pathNodeNumber),
+                               Json::F("_secondAttackDelay", &S::_secondAttackDelay),
+                               Json::F("_thirdAttackDelay", &S::_thirdAttackDelay),
+                               Json::F("_fourthdAttackDelay", &S::_fourthdAttackDelay));
     }
 };
 

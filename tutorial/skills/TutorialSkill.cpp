@@ -104,6 +104,15 @@ TutorialBaseAttackParticle* TutorialSkill::TakeEffect(const engine::Vector3& pos
     return effect.Get();
 }
 
+TutorialBaseAttackParticle* TutorialSkill::FireAhead(const engine::Vector3& position,
+                                                     const engine::Quaternion& rotation) {
+    TutorialBaseAttackParticle* effect = TakeEffect(position, rotation);
+    if (effect)
+        effect->ThrowParticle(effect->transform().position() +
+                              effect->transform().forward() * Range);
+    return effect;
+}
+
 void TutorialSkill::OnUsageComplete(TutorialBaseAttackParticle& particle) {
     particle.OnGiveDamage.Remove(this, kGiveDamage);
     particle.OnUsageCompleteEvent.Remove(this, &TutorialSkill::OnUsageComplete);
@@ -300,6 +309,15 @@ PvPGlimmetAnimationController* TutorialSkill::OwnerAnimation() const {
 
 void TutorialSkill::PlaySkillClip(std::optional<float> speed, std::function<void()> launch,
                                   std::function<void()> end) {
+    PlaySkillClip(speed, {{AnimationDelay, std::move(launch)}},
+                  [end = std::move(end)](engine::ClipState&) {
+                      if (end)
+                          end();
+                  });
+}
+
+void TutorialSkill::PlaySkillClip(std::optional<float> speed, std::vector<ClipEvent> events,
+                                  std::function<void(engine::ClipState&)> end) {
     auto* animation = OwnerAnimation();
     engine::ClipState clip;
     if (animation && animation->ActionLayer && animation->AnimationPlayer &&
@@ -309,16 +327,18 @@ void TutorialSkill::PlaySkillClip(std::optional<float> speed, std::function<void
     }
     if (!clip) {
         // The form showing has no such clip (a skill of another form): the use plays at once.
-        if (launch)
-            launch();
+        for (const ClipEvent& event : events)
+            if (event.action)
+                event.action();
         if (end)
-            end();
+            end(clip);
         return;
     }
-    if (launch)
-        clip.AddEvent(*this, AnimationDelay, std::move(launch));
+    for (ClipEvent& event : events)
+        if (event.action)
+            clip.AddEvent(*this, event.time, std::move(event.action));
     if (end)
-        clip.AddEvent(*this, 1.0f, std::move(end));
+        clip.AddEvent(*this, 1.0f, [clip, end = std::move(end)]() mutable { end(clip); });
 }
 
 void TutorialSkill::SetActionLayerWeight(float weight) const {

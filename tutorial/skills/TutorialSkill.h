@@ -136,11 +136,23 @@ protected:
     // form showing lacks the clip, so that a use always completes.
     void PlaySkillClip(std::optional<float> speed, std::function<void()> launch,
                        std::function<void()> end);
+    // An action at a normalised time of the skill's clip.
+    struct ClipEvent {
+        float time = 0;
+        std::function<void()> action;
+    };
+    // The same with any number of events, in the order given for equal times; the end gets the
+    // play (empty when the form lacks the clip, where everything runs at once).
+    void PlaySkillClip(std::optional<float> speed, std::vector<ClipEvent> events,
+                       std::function<void(engine::ClipState&)> end);
     void SetActionLayerWeight(float weight) const;
     // An effect from the pool carrying Damage, with GiveDamageToTarget and OnUsageComplete on
     // it, placed at the pose; null without a template.
     TutorialBaseAttackParticle* TakeEffect(const engine::Vector3& position,
                                            const engine::Quaternion& rotation);
+    // The same, thrown at its position plus its facing times Range.
+    TutorialBaseAttackParticle* FireAhead(const engine::Vector3& position,
+                                          const engine::Quaternion& rotation);
 
     PvPGlimmetSkillData _skillData;
     engine::Ref<TutorialControllerService> _tutorialControllerService;

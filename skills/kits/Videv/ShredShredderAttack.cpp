@@ -1,24 +1,21 @@
 #include "skills/kits/Videv/ShredShredderAttack.h"
 
 #include "skills/effects/BaseAttackParticle.h"
+#include "skills/kits/Videv/ShredderSlashes.h"
 
 namespace Glimmets::PvP {
 
 void ShredShredderAttack::PlayUse(const engine::Vector3&) {
-    engine::ClipState clip = PlaySkillClip([this] { Fire(0); });
-    const float times[] = {_secondAttackDelay, _thirdAttackDelay, _fourthdAttackDelay};
-    for (std::size_t i = 0; i < 3; ++i)
-        AddClipEvent(clip, times[i], [this, i] { Fire((i + 1) % 2); });
+    const auto slashes =
+        ShredderSlashes(AnimationDelay, _secondAttackDelay, _thirdAttackDelay, _fourthdAttackDelay);
+    engine::ClipState clip = PlaySkillClip([this, point = slashes[0].point] { Fire(point); });
+    for (std::size_t i = 1; i < slashes.size(); ++i)
+        AddClipEvent(clip, slashes[i].time, [this, point = slashes[i].point] { Fire(point); });
 }
 
 void ShredShredderAttack::Fire(std::size_t exitPointIndex) {
-    BaseAttackParticle* effect = LaunchAhead(exitPointIndex, Facing::Owner);
-    if (!effect || effect->transform().childCount() == 0)
-        return;
-    const engine::Transform& point = ShootPoint(exitPointIndex);
-    engine::Transform& body = effect->transform().GetChild(0);
-    body.SetLocalScale(point.localScale());
-    body.SetLocalRotation(point.localRotation());
+    if (BaseAttackParticle* effect = LaunchAhead(exitPointIndex, Facing::Owner))
+        FitSlashBody(effect->transform(), ShootPoint(exitPointIndex));
 }
 
 }  // namespace Glimmets::PvP

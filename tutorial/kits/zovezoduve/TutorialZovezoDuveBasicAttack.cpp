@@ -1,6 +1,5 @@
 #include "tutorial/kits/zovezoduve/TutorialZovezoDuveBasicAttack.h"
 
-#include "engine/tween/Tweens.h"
 #include "tutorial/characters/TutorialCharacterStateMachine.h"
 
 namespace Glimmets::PvP::Tutorial {
@@ -26,36 +25,7 @@ void TutorialZovezoDuveBasicAttack::Attack() {
     auto* owner = CharacterStateMachine.Get();
     if (!owner || SkillShootPoints.empty() || !SkillShootPoints[0])
         return;
-    auto* shot = TakeEffect(SkillShootPoints[0]->position(), owner->transform().rotation());
-    if (!shot)
-        return;
-    shot->ThrowParticle(shot->transform().position() + shot->transform().forward() * Range);
-}
-
-void TutorialZovezoDuveBasicAttackParticle::ThrowParticle(const engine::Vector3& targetPos) {
-    PlayThrowParticles(true);
-    CanHitDamage = true;
-    const float speed = SkillStatsInfo.AttackSpeed;
-    ThrowTween = engine::Tweens::Move(transform(), targetPos, speed > 0 ? speed : 1.0f)
-                     .SetSpeedBased()
-                     .SetEase(engine::Ease::Linear)
-                     .OnComplete([this] {
-                         PlayEndHitParticle(false);
-                         OnAttackEnd(true, false);
-                     });
-}
-
-void TutorialZovezoDuveBasicAttackParticle::Update() {
-    if (!CanHitDamage)
-        return;
-    const engine::Vector3 position = transform().position();
-    if (CheckSkillBreak(position, kProbe, SkillStatsInfo.SkillBreakerLayerMask)) {
-        PlayEndHitParticle(false);
-        OnAttackEnd(true, false);
-    } else if (CreateDamageOverlapSphere(kProbe, position)) {
-        PlayEndHitParticle(true);
-        OnAttackEnd(true, false);
-    }
+    FireAhead(SkillShootPoints[0]->position(), owner->transform().rotation());
 }
 
 }  // namespace Glimmets::PvP::Tutorial

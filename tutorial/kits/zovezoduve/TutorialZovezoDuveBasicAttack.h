@@ -1,7 +1,7 @@
 #pragma once
 
 #include "skills/indicators/StraightTelemetry.h"
-#include "tutorial/effects/TutorialBaseAttackParticle.h"
+#include "tutorial/effects/TutorialBoltAttackParticle.h"
 #include "tutorial/skills/TutorialProjectileSkill.h"
 
 namespace Glimmets::PvP::Tutorial {
@@ -17,12 +17,12 @@ public:
     void Attack();
 };
 
-// The basic shot: flies to its target and ends at the first wall or the first new hit.
-class TutorialZovezoDuveBasicAttackParticle : public TutorialBaseAttackParticle {
+// The basic shot: flies linearly to its target and ends at the first wall or the first new hit,
+// or with the end burst where it arrives.
+class TutorialZovezoDuveBasicAttackParticle : public TutorialBoltAttackParticle {
 public:
-    static constexpr float kProbe = 0.5f;
-    void ThrowParticle(const engine::Vector3& targetPos) override;
-    void Update() override;
+    TutorialZovezoDuveBasicAttackParticle()
+        : TutorialBoltAttackParticle(engine::Ease::Linear, true) {}
 };
 
 }  // namespace Glimmets::PvP::Tutorial

@@ -1,0 +1,64 @@
+#include "tutorial/kits/videv/TutorialShredGetWildAttack.h"
+
+#include "engine/Time.h"
+#include "engine/tween/Tweens.h"
+#include "skills/kits/Videv/ShredGetWildAttackParticle.h"
+#include "tutorial/characters/TutorialCharacterStateMachine.h"
+
+namespace Glimmets::PvP::Tutorial {
+
+void TutorialShredGetWildAttack::Init(TutorialCharacterStateMachine& owner,
+                                      const PvPGlimmetSkillData& skillData, SkillTeam skillTeam) {
+    TutorialProjectileSkill::Init(owner, skillData, skillTeam);
+    DriveTelemetry(_straightTelemetry.Get());
+}
+
+void TutorialShredGetWildAttack::SendProjectile(const engine::Vector3& /*targetPos*/) {
+    PlaySkillClip(
+        _animationSpeed, [this] { ThrowParticle(); },
+        [this] {
+            SkillUseCompleted();
+            SetActionLayerWeight(0);
+        });
+}
+
+void TutorialShredGetWildAttack::ThrowParticle() {
+    auto* owner = CharacterStateMachine.Get();
+    if (!owner || SkillShootPoints.empty() || !SkillShootPoints[0])
+        return;
+    FireAhead(SkillShootPoints[0]->position(), owner->transform().rotation());
+}
+
+}  // namespace Glimmets::PvP::Tutorial
+
+namespace Glimmets {
+
+void TutorialShredGetWildAttackParticle::ThrowParticle(const engine::Vector3& targetPos) {
+    TargetPoint = targetPos;
+    CanHitDamage = true;
+    PlayThrowParticles(true);
+    const float speed = SkillStatsInfo.AttackSpeed;
+    ThrowTween = engine::Tweens::Move(transform(), targetPos, speed > 0 ? speed : 1.0f)
+                     .SetSpeedBased()
+                     .SetEase(engine::kDefaultEase)
+                     .OnComplete([this] {
+                         PlayEndHitParticle(false);
+                         OnAttackEnd(true, false);
+                     });
+}
+
+void TutorialShredGetWildAttackParticle::Update() {
+    if (!CanHitDamage)
+        return;
+    HitParticlePlayTimer += engine::Time::deltaTime();
+    const engine::Vector3 position = transform().position();
+    const float radius = PvP::ShredGetWildAttackParticle::kTestRadius;
+    const bool hit = CreateDamageOverlapSphere(radius, position);
+    BreakWallsOverlapSphere(radius, position);
+    if (hit && HitParticlePlayTimer >= HitParticlePlayInterval) {
+        HitParticlePlayTimer = 0;
+        PlayEndHitParticle(true);
+    }
+}
+
+}  // namespace Glimmets
