@@ -63,6 +63,10 @@ function(glimmets_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  # The fuzz programs steer by the coverage of the code they reach.
+  if(GLIMMETS_BUILD_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   set_property(GLOBAL APPEND PROPERTY GLIMMETS_LIBRARIES ${name})
 endfunction()
 
