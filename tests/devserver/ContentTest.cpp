@@ -19,6 +19,8 @@ TEST(ContentTest, TheSeedContentHasTheEightCreaturesAndSevenModes) {
     for (int mode = 6; mode <= 12; ++mode)
         EXPECT_TRUE(content.Mode(mode)) << mode;
     EXPECT_FALSE(content.Mode(5));
+    // A new player starts on the mode of the tutorial's first real match.
+    EXPECT_EQ(content.seed.newAccount.lastPlayedGameMode, 6);
 
     Catalogue catalogue(content.creatures);
     const CreatureEntry& bubo = *catalogue.Find(1);
