@@ -105,10 +105,7 @@ void GameObject::WakeTree() {
         children_[i]->WakeTree();
 }
 
-void GameObject::TearDownTree() {
-    if (!IsAlive())
-        return;
-    // Disable the whole subtree (children first), then destroy it (children first).
+std::vector<GameObject*> GameObject::TreeChildrenFirst() {
     std::vector<GameObject*> order;
     auto collect = [&order](auto& self, GameObject& o) -> void {
         for (const auto& child : o.children_)
@@ -116,9 +113,23 @@ void GameObject::TearDownTree() {
         order.push_back(&o);
     };
     collect(collect, *this);
-    for (GameObject* o : order)
+    return order;
+}
+
+void GameObject::DisableTree() {
+    if (!IsAlive())
+        return;
+    for (GameObject* o : TreeChildrenFirst())
         for (std::size_t i = o->components_.size(); i-- > 0;)
             o->components_[i]->Disable();
+}
+
+void GameObject::TearDownTree() {
+    if (!IsAlive())
+        return;
+    // Disable the whole subtree (children first), then destroy it (children first).
+    DisableTree();
+    std::vector<GameObject*> order = TreeChildrenFirst();
     for (GameObject* o : order)
         for (std::size_t i = o->components_.size(); i-- > 0;)
             o->components_[i]->TearDown();

@@ -114,6 +114,8 @@ private:
     // Recomputes active-in-hierarchy below this object and runs the enable or disable hooks.
     void RefreshActive(bool parentActive);
     void WakeTree();
+    std::vector<GameObject*> TreeChildrenFirst();
+    void DisableTree();
     void TearDownTree();
     void SetScene(Scene* scene);
     std::unique_ptr<Component> DetachComponent(Component& component);

@@ -56,7 +56,15 @@ int Scene::RootIndex(const GameObject& root) const {
 }
 
 void Scene::TearDown() {
-    // Roots are torn down in reverse order; teardown hooks may create or destroy other objects.
+    // Every root is disabled before any is destroyed, so a disable hook still finds the scene's
+    // other objects. Roots are torn down in reverse order; teardown hooks may create or destroy
+    // other objects.
+    std::vector<Ref<GameObject>> roots;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        roots.emplace_back(it->get());
+    for (const auto& root : roots)
+        if (root)
+            root->DisableTree();
     while (!roots_.empty()) {
         std::unique_ptr<GameObject> root = std::move(roots_.back());
         roots_.pop_back();

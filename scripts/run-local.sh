@@ -7,7 +7,8 @@
 #
 # By default the client's whole log goes to standard output for RUN_SECONDS (default 20). With
 # RUN_ROAD=1 (`make run`, which plays one Duel with --play Duel) battles are short
-# (ROUND_SECONDS, default 30; FILL_SECONDS, default 1) and only the road is printed as it
+# (ROUND_SECONDS, default 40; FILL_SECONDS, default 1), a --play battle is played by the input
+# script scripts/play-input.py writes (walk forward, attack), and only the road is printed as it
 # happens, from both logs: sign-in, waiting room, battle start, each death, the gain message, the
 # end screen, the result posted and the way back to the lobby; the run then ends, with both
 # processes stopped, once the client is back in the lobby after its battle, or after RUN_SECONDS
@@ -35,7 +36,7 @@ stop() {
 trap stop EXIT
 
 battle=()
-[ "$road_mode" = 1 ] && battle=(--round-seconds "${ROUND_SECONDS:-30}" --fill-seconds "${FILL_SECONDS:-1}")
+[ "$road_mode" = 1 ] && battle=(--round-seconds "${ROUND_SECONDS:-40}" --fill-seconds "${FILL_SECONDS:-1}")
 # The devserver logs to its standard error, start-up failures included.
 "$build/devserver/glimmets-devserver" --http-port 0 --tcp-port 0 --udp-port 0 "${battle[@]}" \
   --data-dir "$data/devserver" >"$ports" 2>>"$server_log" &
@@ -57,8 +58,16 @@ echo "glimmets-devserver: $line"
 
 length=(--run-seconds "${RUN_SECONDS:-$([ "$road_mode" = 1 ] && echo 180 || echo 20)}")
 [[ " $* " == *" --run-seconds "* ]] && length=()
+# A battle of the road is played by a scripted thumb (up to three rounds, for Team) unless the
+# options bring their own input script.
+play=()
+if [ "$road_mode" = 1 ] && [[ " $* " == *" --play "* ]] && [[ " $* " != *" --input-script "* ]]; then
+  python3 "$(dirname "$0")/play-input.py" "${ROUND_SECONDS:-40}" 3 >"$data/play-input.json"
+  play=(--input-script "$data/play-input.json")
+fi
 client_command=("$build/app/glimmets" --headless "${length[@]}" --data-dir "$data"
-  --log-file "$client_log" --backend-url "http://127.0.0.1:$http" --udp-port "$udp" "$@")
+  --log-file "$client_log" --backend-url "http://127.0.0.1:$http" --udp-port "$udp" "${play[@]}"
+  "$@")
 if [ "$road_mode" != 1 ]; then
   "${client_command[@]}"
   exit

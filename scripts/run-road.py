@@ -10,6 +10,7 @@ MESSAGE = re.compile(r"\] \[(?:devserver\] \[)?\w+\] (.*)$")
 STEPS = [
     (r"^Successfully registered\.", lambda m: "signed in with a new device account"),
     (r"^Successfully logged in\.", lambda m: "signed in"),
+    (r"^Logged in user id: (\d+)", lambda m: f"signed in with the stored session (user {m.group(1)})"),
     (r"^Playing (.*)", lambda m: "playing " + m.group(1)),
     (r"^Scene request: PvPWaitingRoom", lambda m: "waiting room"),
     (r"^Room (\d+) \((\w+)\) started with (.*)", lambda m: f"room {m.group(1)}: {m.group(2)} with {m.group(3)}"),

@@ -26,7 +26,8 @@ engine::GameObject& PlacedUi(engine::GameObject& parent, const std::string& name
 PvPBase::TrophyRoad::TrophyButton& BuildTrophyButton(const LobbyWidgets& ui,
                                                      engine::Button& button);
 
-// The template of a quest card (the quest screens' and the end screen's) in the given look.
+// The template of a quest card (the quest screens' and the end screen's) in the given look;
+// registers the pictures a card may show.
 engine::Prefab QuestCardTemplate(const QuestCardContent& look);
 
 // The icon a reward flow launches: its picture and its timings.

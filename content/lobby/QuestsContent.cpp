@@ -68,6 +68,7 @@ void RegisterQuestPictures() {
 }  // namespace
 
 engine::Prefab QuestCardTemplate(const QuestCardContent& look) {
+    RegisterQuestPictures();
     for (const std::string* sprite :
          {&look.completedFill, &look.completedBackground, &look.completedQuest})
         LobbyWidgets::Sprite(*sprite);
@@ -95,7 +96,6 @@ engine::Prefab QuestCardTemplate(const QuestCardContent& look) {
 
 void BuildQuests(LobbyBuild& build) {
     const ProgressionContent values = ReadProgressionContent();
-    RegisterQuestPictures();
     const LobbyWidgets& ui = build.widgets;
     engine::GameObject& canvas = ui.Canvas(build.scene, "QuestsCanvas", 1);
     Quest::QuestController& quests = build.quests;

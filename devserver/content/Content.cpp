@@ -10,6 +10,23 @@
 namespace devserver {
 namespace {
 
+constexpr const char* kTreasureHuntMap = "treasure_hunt.json";
+
+// The part of a map layout the battle server needs: the kinds of its breakables.
+struct MapBreakable {
+    std::string kind;
+
+    static constexpr auto Fields() { return std::make_tuple(Json::F("kind", &MapBreakable::kind)); }
+};
+
+struct MapBreakables {
+    std::vector<MapBreakable> breakables;
+
+    static constexpr auto Fields() {
+        return std::make_tuple(Json::F("breakables", &MapBreakables::breakables));
+    }
+};
+
 template <class T>
 T ReadFile(const std::filesystem::path& directory, const char* name) {
     std::filesystem::path path = directory / name;
@@ -79,7 +96,7 @@ void CheckModeRules(const GameModeEntry& mode) {
             Require(rules.playersPerFirstSick >= 1, name, "playersPerFirstSick must be at least 1");
             break;
         case 10:
-            Require(rules.treasureCases >= 1, name, "treasureCases must be at least 1");
+            Require(rules.treasureCases >= 1, kTreasureHuntMap, "needs a treasure case");
             break;
         case 11:
             Require(rules.winRounds >= 1 && rules.maxRounds >= 1 && rules.roundBreakSeconds >= 0,
@@ -179,6 +196,13 @@ Content LoadContent(const std::filesystem::path& contentFolder) {
     content.seed = ReadFile<BackendSeed>(directory, "backend_seed.json");
     content.quests = ReadFile<QuestFile>(directory, "quest_templates.json");
     content.trophies = ReadFile<std::vector<TrophyEntry>>(directory, "trophy_road.json");
+    const auto map = ReadFile<MapBreakables>(contentFolder / "maps", kTreasureHuntMap);
+    const auto cases =
+        std::count_if(map.breakables.begin(), map.breakables.end(),
+                      [](const MapBreakable& b) { return b.kind == "treasureCase"; });
+    for (auto& mode : content.modes)
+        if (mode.GameModeType == 10)
+            mode.battle.treasureCases = static_cast<int>(cases);
     std::stable_sort(content.trophies.begin(), content.trophies.end(),
                      [](const auto& a, const auto& b) { return a.requiredFame < b.requiredFame; });
     CheckContent(content);

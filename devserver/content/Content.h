@@ -92,7 +92,7 @@ struct BattleRules {
     std::vector<int> targetStars;  // Wanted: lowest and highest reward of a target
     int survivalStars = 0;         // Wanted: stars of a target alive at its round's end
     int playersPerFirstSick = 4;   // Contagion: one first sick character per this many
-    int treasureCases = 0;         // TreasureHunt: cases on the map; the target is one of them
+    int treasureCases = 0;         // TreasureHunt: cases counted on its map; the target is one
     int winRounds = 0;             // Team: round wins that win the battle
     int maxRounds = 0;             // Team: rounds after which the battle ends anyway
     double roundBreakSeconds = 0;  // Team: pause between a round's end and the next round
@@ -104,8 +104,7 @@ struct BattleRules {
             Json::F("winKills", &B::winKills), Json::F("rounds", &B::rounds),
             Json::F("targetStars", &B::targetStars), Json::F("survivalStars", &B::survivalStars),
             Json::F("playersPerFirstSick", &B::playersPerFirstSick),
-            Json::F("treasureCases", &B::treasureCases), Json::F("winRounds", &B::winRounds),
-            Json::F("maxRounds", &B::maxRounds),
+            Json::F("winRounds", &B::winRounds), Json::F("maxRounds", &B::maxRounds),
             Json::F("roundBreakSeconds", &B::roundBreakSeconds));
     }
 };
@@ -264,8 +263,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads and checks every file of the content folder's data/; throws ContentError naming the file
-// and the problem.
+// Reads and checks every file of the content folder's data/, and counts the treasure cases of
+// maps/treasure_hunt.json; throws ContentError naming the file and the problem.
 Content LoadContent(const std::filesystem::path& contentFolder);
 
 // Throws ContentError when the parts do not fit together.

@@ -74,7 +74,8 @@ void ModeCombatInterface::OnMessageReceived(const std::string& message) const {
         }
         if (!code->second.parse)
             return;
-        engine::Log::Info(code->second.prefix + message);
+        if (!code->second.prefix.empty())
+            engine::Log::Info(code->second.prefix + message);
         auto work = code->second.parse(message);
         mainThread_->Enqueue([self = self_, work = std::move(work)] {
             if (self)

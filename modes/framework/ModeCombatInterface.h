@@ -71,7 +71,8 @@ protected:
                                   until});
     }
 
-    // A message code this mode handles: its log prefix, its record and its main-thread handler.
+    // A message code this mode handles: its log prefix (none when empty), its record and its
+    // main-thread handler.
     // Register every code before ListenToMessages.
     template <class Record>
     void HandleMessage(const std::string& code, std::string prefix,
@@ -120,7 +121,7 @@ protected:
 
 private:
     struct Code {
-        std::string prefix;  // empty: skipped without a log line
+        std::string prefix;  // empty: no log line
         std::function<std::function<void()>(const std::string&)> parse;
     };
     struct Subscription {

@@ -19,8 +19,8 @@ namespace Glimmets::PvP::UI {
 void TeamCombatInterface::OnAwake() {
     HandleMessage<NewRoundCommand>(
         "nr", "SOCKET (nr): ", [this](const NewRoundCommand& nr) { OnNewRound(nr); });
-    HandleMessage<SocketCommand>(
-        "eg", "SOCKET (eg): ", [this](const SocketCommand&) { CancelRoundChange(); });
+    // The end of the game is not logged here; it only cancels a pending round change.
+    HandleMessage<SocketCommand>("eg", "", [this](const SocketCommand&) { CancelRoundChange(); });
     HandleMessage<SocketCommand>(
         "gainV2", "SOCKET (gain): ", [this](const SocketCommand&) { CancelRoundChange(); });
     ListenToMessages(Until::Destroyed);

@@ -12,10 +12,12 @@
 #include "battle/waiting/WaitingRoomManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "lobby/results/EndgamePanel.h"
 #include "lobby/results/EndgameQuestGUI.h"
 #include "lobby/results/EndgameTrophyGUI.h"
 #include "lobby/results/TeamGameScoreBoardGUI.h"
+#include "online/quest/QuestService.h"
 #include "online/user/PlaySettings.h"
 #include "tests/content/StartupFixture.h"
 
@@ -46,6 +48,11 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
                 service->CameraController->ShowdownCamera);
     EXPECT_TRUE(service->UIController->VariableJoystick) << "the HUD prefab";
     EXPECT_FALSE(world.log().Contains(engine::LogLevel::Warning, "Unknown sprite"));
+    // The end screen's quest cards show the quests' pictures before any lobby was built.
+    auto* quests = locator().Get<QuestService>();
+    ASSERT_TRUE(quests && !quests->QuestData.empty());
+    for (const auto& [type, data] : quests->QuestData)
+        EXPECT_TRUE(engine::SpriteRegistry::current().Contains(data->Sprite)) << data->Sprite;
     auto& roster = *service->CombatController;
     EXPECT_TRUE(roster.PlayerTemplate.build);
     EXPECT_TRUE(roster.SkillParent);

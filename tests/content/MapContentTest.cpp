@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "battle/arena/Breakables.h"
@@ -100,6 +101,29 @@ TEST_F(MapContentTest, EveryMapIsPlayable) {
         engine::DestroyImmediate(&root);
         engine::DestroyImmediate(&map->gameObject());
     }
+}
+
+// A bot at fame 0 sees what lies within 10 units of it along x and 5 along z, and goes for a
+// breakable in sight before an enemy: the two duellists start in each other's sight and with no
+// breakable in sight, so the bot engages once its peace time is over.
+TEST_F(MapContentTest, TheDuellistsStartInEachOthersSightAndNoBreakableIsInSight) {
+    auto& root = world.Create("duel");
+    MapSceneBuilder(SceneTypes::DuelMapScene)(*root.scene());
+    world.Frame();
+    auto* map = PvpPersistentSceneData::CurrentMap.Get();
+    ASSERT_TRUE(map && !map->SpawnablePoints.empty());
+    const auto& spawns = map->SpawnablePoints[0].PosList;
+    ASSERT_GE(spawns.size(), 2u);
+    auto inSight = [](const Vector3& a, const Vector3& b) {
+        return std::abs(a.x - b.x) <= 10 && std::abs(a.z - b.z) <= 5;
+    };
+    const Vector3 first = spawns[0].Point->position(), second = spawns[1].Point->position();
+    EXPECT_TRUE(inSight(first, second));
+    EXPECT_FALSE(map->BreakableMapObjectList.empty());
+    for (const auto& object : map->BreakableMapObjectList)
+        for (const Vector3& spawn : {first, second})
+            EXPECT_FALSE(inSight(spawn, object->transform().position()))
+                << object->gameObject().name();
 }
 
 TEST_F(MapContentTest, TheMapScenesAreRegisteredAndShootoutSharesTheTeamMap) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "content/paths/ContentFolder.h"
 #include "devserver/DevServer.h"
 #include "devserver/content/Catalogue.h"
+#include "tests/devserver/TempFolder.h"
 
 namespace devserver {
 namespace {
@@ -19,6 +23,8 @@ TEST(ContentTest, TheSeedContentHasTheEightCreaturesAndSevenModes) {
     for (int mode = 6; mode <= 12; ++mode)
         EXPECT_TRUE(content.Mode(mode)) << mode;
     EXPECT_FALSE(content.Mode(5));
+    // A new player starts on the mode of the tutorial's first real match.
+    EXPECT_EQ(content.seed.newAccount.lastPlayedGameMode, 6);
 
     Catalogue catalogue(content.creatures);
     const CreatureEntry& bubo = *catalogue.Find(1);
@@ -53,6 +59,43 @@ TEST(ContentTest, InconsistentContentIsRefusedWithItsFile) {
     badTrophy.trophies[1].code = "42";
     refused(badTrophy, "trophy_road.json");
     EXPECT_THROW(LoadContent("/nonexistent"), ContentError);
+}
+
+// The battle server draws the treasure-hunt target from the cases the map places.
+TEST(ContentTest, TreasureCasesAreCountedOnTheTreasureHuntMap) {
+    namespace fs = std::filesystem;
+    const fs::path source = Glimmets::Content::ContentFolder::Source();
+    auto placed = [](const fs::path& map) {
+        const auto layout = nlohmann::json::parse(std::ifstream(map));
+        int cases = 0;
+        for (const auto& b : layout["breakables"])
+            cases += b["kind"] == "treasureCase";
+        return cases;
+    };
+    const int sourceCases = placed(source / "maps/treasure_hunt.json");
+    EXPECT_GT(sourceCases, 1);
+    EXPECT_EQ(LoadContent(source).Mode(10)->battle.treasureCases, sourceCases);
+
+    testing::TempFolder folder;
+    fs::copy(source / "data", folder.Path() / "data", fs::copy_options::recursive);
+    fs::create_directory(folder.Path() / "maps");
+    auto withMap = [&](const std::string& breakables) {
+        std::ofstream(folder.Path() / "maps/treasure_hunt.json")
+            << R"({"name": "TreasureHunt", "breakables": [)" << breakables << "]}";
+        return folder.Path();
+    };
+    const std::string treasureCase = R"({"kind": "treasureCase", "center": [0, 0, 0]})";
+    const std::string crate = R"({"kind": "crate", "center": [0, 0, 0]})";
+    EXPECT_EQ(LoadContent(withMap(treasureCase + "," + crate + "," + treasureCase))
+                  .Mode(10)
+                  ->battle.treasureCases,
+              2);
+    try {
+        LoadContent(withMap(crate));
+        ADD_FAILURE() << "a map without a treasure case was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("treasure_hunt.json"), std::string::npos) << e.what();
+    }
 }
 
 TEST(ContentTest, TheServerRefusesAContentFolderWithoutContentByName) {

@@ -1,6 +1,6 @@
 # Shared by the battle e2e tests (sourced): a content copy whose Duel and Team storms close in
-# within seconds instead of a minute or more, so that idle characters meet them in a short
-# round; the devserver on free loopback ports over that content; clients played until their
+# within seconds instead of a minute or more (the Duel's down to 1 unit, past its spawn points
+# near the centre), so that idle characters meet them in a short round; the devserver on free loopback ports over that content; clients played until their
 # battle ends.
 
 # begin_run: sets data, a temporary folder for the run's files; when the script exits, the
@@ -20,6 +20,8 @@ import json, sys
 for path in sys.argv[1:]:
     layout = json.load(open(path))
     layout["deathZone"]["shrinkSeconds"] = 10
+    if layout["name"] == "Duel":
+        layout["deathZone"]["shrinkRadius"] = 1
     json.dump(layout, open(path, "w"))
 PY
 }

@@ -13,14 +13,6 @@ trap 'kill $client $server 2>/dev/null || true; rm -rf "$data"' EXIT
 source "$root/tests/e2e/battle_servers.sh"
 
 content_with_a_quick_storm "$data/content"
-# New accounts start on Duel, the mode the lobby then offers.
-python3 - "$data/content/data/backend_seed.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-seed = json.load(open(path))
-seed["newAccount"]["lastPlayedGameMode"] = 6
-json.dump(seed, open(path, "w"))
-PY
 start_devserver "$data/devserver" "$data/content" --round-seconds 40 --fill-seconds 1 --seed 5
 client_run() {
   exec "$build/app/glimmets" --headless --data-dir "$data/client" --content-dir "$data/content" \

@@ -17,6 +17,13 @@ public:
     void Start() override { events.push_back("Start"); }
 };
 
+// Records its disable and destroy hooks under its object's name.
+class Teardown : public Behaviour {
+public:
+    void OnDisable() override { events.push_back(gameObject().name() + " disabled"); }
+    void OnDestroy() override { events.push_back(gameObject().name() + " destroyed"); }
+};
+
 class SceneManagerTest : public ::testing::Test {
 protected:
     SceneManagerTest() {
@@ -25,6 +32,10 @@ protected:
             scene.CreateGameObject("thing").AddComponent<Starter>();
         });
         scenes().Register("Other", 2, [](Scene& scene) { scene.CreateGameObject("other"); });
+        scenes().Register("Pair", 3, [](Scene& scene) {
+            scene.CreateGameObject("first").AddComponent<Teardown>();
+            scene.CreateGameObject("second").AddComponent<Teardown>();
+        });
         scenes().sceneLoaded.Add([](Scene& scene) { events.push_back("loaded " + scene.name()); });
     }
     SceneManager& scenes() { return world.engine().scenes(); }
@@ -99,6 +110,18 @@ TEST_F(SceneManagerTest, UnloadTearsDownAndActiveSceneChangeIsAnnounced) {
     EXPECT_FALSE(thing);
     EXPECT_EQ(scenes().GetSceneByName("Other"), nullptr);
     EXPECT_EQ(scenes().GetActiveScene(), test);
+}
+
+// A disable hook may still reach the scene's other objects: none is destroyed before all are
+// disabled.
+TEST_F(SceneManagerTest, UnloadDisablesEveryRootBeforeDestroyingAny) {
+    scenes().LoadScene("Pair");
+    world.Frame();
+    events.clear();
+    scenes().UnloadSceneAsync("Pair");
+    world.Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"second disabled", "first disabled",
+                                                "second destroyed", "first destroyed"}));
 }
 
 TEST_F(SceneManagerTest, UnknownSceneFailsWithAnError) {

@@ -168,6 +168,7 @@ TEST(TeamEndTest, TheEndOfTheGameCancelsThePendingRespawnAndUnfreeze) {
                 engine::DestroyImmediate(&t.hud->gameObject());
             else
                 t.w.Deliver(end);
+            EXPECT_FALSE(t.w.log().Contains("\"eg\"")) << "the end of the game is not logged";
             bool revived = !t.mates[0]->IsDead;
             t.w.Step(4);
             EXPECT_EQ(t.freezes, std::vector<bool>{true}) << end << " " << after;
