@@ -63,13 +63,14 @@ std::optional<InputEvent> ReadKey(const json& item, std::string& reason) {
     return item.at("down").get<bool>() ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key);
 }
 
-std::optional<InputScript::Entry> ReadAwaitLog(const json& item, std::string& reason) {
-    const json& text = item.at("awaitLog");
+// The text of an "awaitLog" or "endOnLog" entry.
+std::optional<std::string> ReadLogText(const json& item, const char* key, std::string& reason) {
+    const json& text = item.at(key);
     if (!text.is_string() || text.get<std::string>().empty()) {
-        reason = "\"awaitLog\" needs the text of a log line";
+        reason = "\"" + std::string(key) + "\" needs the text of a log line";
         return std::nullopt;
     }
-    return InputScript::Entry{item.at("t").get<double>(), {}, text.get<std::string>()};
+    return text.get<std::string>();
 }
 
 std::optional<InputScript::Entry> ReadEntry(const json& item, std::string& reason) {
@@ -81,20 +82,30 @@ std::optional<InputScript::Entry> ReadEntry(const json& item, std::string& reaso
         reason = "\"t\" must be a number of seconds, 0 or more";
         return std::nullopt;
     }
-    const int kinds = static_cast<int>(item.contains("touch")) +
-                      static_cast<int>(item.contains("key")) +
-                      static_cast<int>(item.contains("awaitLog"));
+    const int kinds =
+        static_cast<int>(item.contains("touch")) + static_cast<int>(item.contains("key")) +
+        static_cast<int>(item.contains("awaitLog")) + static_cast<int>(item.contains("endOnLog"));
     if (kinds != 1) {
-        reason = "needs exactly one of \"touch\", \"key\" and \"awaitLog\"";
+        reason = "needs exactly one of \"touch\", \"key\", \"awaitLog\" and \"endOnLog\"";
         return std::nullopt;
     }
-    if (item.contains("awaitLog"))
-        return ReadAwaitLog(item, reason);
+    InputScript::Entry entry{item.at("t").get<double>(), {}, {}, {}};
+    for (auto [key, text] :
+         {std::pair{"awaitLog", &entry.awaitLog}, {"endOnLog", &entry.endOnLog}}) {
+        if (!item.contains(key))
+            continue;
+        std::optional<std::string> read = ReadLogText(item, key, reason);
+        if (!read)
+            return std::nullopt;
+        *text = *read;
+        return entry;
+    }
     std::optional<InputEvent> event =
         item.contains("touch") ? ReadTouch(item.at("touch"), reason) : ReadKey(item, reason);
     if (!event)
         return std::nullopt;
-    return InputScript::Entry{item.at("t").get<double>(), *event, {}};
+    entry.event = *event;
+    return entry;
 }
 
 void Fail(std::string_view source, const std::string& reason) {

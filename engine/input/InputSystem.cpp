@@ -53,7 +53,7 @@ void InputSystem::Queue(const InputEvent& event) {
 }
 
 void InputSystem::Play(InputScript script) {
-    playing_ = Playing{std::move(script), 0, engine_.time().unscaledTime, nullptr};
+    playing_ = Playing{std::move(script), 0, engine_.time().unscaledTime, nullptr, {}, nullptr};
 }
 
 bool InputSystem::PlayFile(const std::filesystem::path& path) {
@@ -104,14 +104,17 @@ void InputSystem::Update() {
 }
 
 void InputSystem::FeedScript() {
-    if (!playing_)
+    if (!playing_ || EndedByLog())
         return;
     const auto& entries = playing_->script.entries();
     double elapsed = engine_.time().unscaledTime - playing_->start;
     while (playing_->next < entries.size() &&
            entries[playing_->next].time <= elapsed + kScriptTimeTolerance) {
         const InputScript::Entry& entry = entries[playing_->next];
-        if (entry.awaitLog.empty())
+        if (!entry.endOnLog.empty()) {
+            playing_->endOn = entry.endOnLog;
+            playing_->ending = std::make_unique<LogCapture>();
+        } else if (entry.awaitLog.empty())
             queue_.push_back(entry.event);
         else if (AwaitLog(entry, elapsed))
             elapsed = entry.time;
@@ -137,6 +140,26 @@ bool InputSystem::AwaitLog(const InputScript::Entry& entry, double elapsed) {
     playing_->awaited.reset();
     // Script time resumes from the awaited entry's time.
     playing_->start += elapsed - entry.time;
+    return true;
+}
+
+bool InputSystem::EndedByLog() {
+    if (!playing_->ending)
+        return false;
+    std::vector<LogEntry> lines = playing_->ending->Take();
+    if (std::none_of(lines.begin(), lines.end(), [&](const LogEntry& line) {
+            return line.text.find(playing_->endOn) != std::string::npos;
+        }))
+        return false;
+    playing_.reset();
+    // A finger with an event still queued ends as that event says.
+    for (const Touch& touch : touches_) {
+        bool queued = std::any_of(queue_.begin(), queue_.end(), [&](const InputEvent& event) {
+            return Channel(event) == std::pair{0, touch.fingerId};
+        });
+        if (!queued && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+            queue_.push_back(InputEvent::TouchCancel(touch.fingerId, touch.position));
+    }
     return true;
 }
 

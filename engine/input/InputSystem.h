@@ -71,12 +71,17 @@ private:
         double start = 0;
         // The log lines written since the script reached the awaited entry at next.
         std::unique_ptr<LogCapture> awaited;
+        // The line that ends the script, and the lines written since its entry was reached.
+        std::string endOn;
+        std::unique_ptr<LogCapture> ending;
     };
 
     void Update();
     void FeedScript();
     // True once the awaited log line has been written; script time stands still until then.
     bool AwaitLog(const InputScript::Entry& entry, double elapsed);
+    // True, with the script stopped and its touches cancelled, once its ending line was written.
+    bool EndedByLog();
     void ApplyQueued();
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& event);

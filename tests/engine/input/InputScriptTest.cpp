@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,36 @@ TEST(InputScriptTest, AnAwaitedLogLineHoldsTheScriptAndItsClock) {
     EXPECT_FALSE(ui.input.IsScriptPlaying());
 }
 
+TEST(InputScriptTest, AnEndingLogLineStopsTheScriptAndLiftsItsFingers) {
+    UiScene ui;
+    ui.AddRecorder("target", {300, 0});
+    auto& watcher = ui.world.Create("watcher").AddComponent<BackKeyWatcher>();
+    auto path = WriteScript(R"([
+        {"t": 0.5, "endOnLog": "Game over"},
+        {"t": 0.6, "touch": {"id": 1, "phase": "down", "x": 1260, "y": 540}},
+        {"t": 3, "touch": {"id": 1, "phase": "up", "x": 1260, "y": 540}},
+        {"t": 3, "key": "Escape", "down": true}
+    ])");
+    ASSERT_TRUE(ui.input.PlayFile(path));
+    std::filesystem::remove(path);
+
+    // Written before the entry was reached: it does not count.
+    ui.world.Step(0.2);
+    Log::Info("Game over, too early");
+    ui.world.Step(0.6);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(ui.input.IsScriptPlaying());
+    Log::Info("Game over");
+    ui.world.Step(0.1);
+    EXPECT_FALSE(ui.input.IsScriptPlaying());
+    ui.world.Step(3);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(ui.log.back(), "target:up") << "the finger is lifted once";
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "target:up"), 1);
+    EXPECT_EQ(watcher.presses, 0);
+    EXPECT_EQ(ui.world.log().Count(LogLevel::Warning), 0);
+}
+
 TEST(InputScriptTest, BadScriptsPlayNothing) {
     const char* touch = R"("touch": {"id": 0, "phase": "down", "x": 1, "y": 2})";
     const std::string cases[] = {
@@ -125,6 +156,8 @@ TEST(InputScriptTest, BadScriptsPlayNothing) {
         R"([{"t": 0, "awaitLog": ""}])",
         R"([{"t": 0, "awaitLog": 5}])",
         std::string(R"([{"t": 0, "awaitLog": "Lobby", )") + touch + "}]",
+        R"([{"t": 0, "endOnLog": ""}])",
+        R"([{"t": 0, "endOnLog": "Lobby", "awaitLog": "Lobby"}])",
         // A good entry does not play when a later one is bad.
         std::string(R"([{"t": 0, )") + touch + R"(}, {"t": 1, "key": 5, "down": true}])",
     };
