@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 SystemClock systemClock;
-std::atomic<Clock*> current{&systemClock};
+std::atomic<Clock*> currentClock{&systemClock};
 }  // namespace
 
 std::int64_t Clock::UnixMilliseconds() const {
@@ -33,10 +33,10 @@ std::int64_t SystemClock::SteadyMilliseconds() const {
 }
 
 Clock& CurrentClock() {
-    return *current.load();
+    return *currentClock.load();
 }
 void SetCurrentClock(Clock* clock) {
-    current.store(clock ? clock : &systemClock);
+    currentClock.store(clock ? clock : &systemClock);
 }
 
 }  // namespace engine

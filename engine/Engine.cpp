@@ -15,14 +15,14 @@ namespace engine {
 namespace {
 // Atomic: receiving threads read it to post to the current engine's main-thread queue while a
 // frame makes its engine current.
-std::atomic<Engine*> current = nullptr;
+std::atomic<Engine*> currentEngine = nullptr;
 
 // Makes an engine the current one for a scope, so that a frame of one engine never reaches into
 // another made after it.
 class CurrentScope {
 public:
-    explicit CurrentScope(Engine& engine) : outer_(current.exchange(&engine)) {}
-    ~CurrentScope() { current.store(outer_); }
+    explicit CurrentScope(Engine& engine) : outer_(currentEngine.exchange(&engine)) {}
+    ~CurrentScope() { currentEngine.store(outer_); }
     CurrentScope(const CurrentScope&) = delete;
     CurrentScope& operator=(const CurrentScope&) = delete;
 
@@ -31,8 +31,8 @@ private:
 };
 }  // namespace
 
-Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(current.load()) {
-    current.store(this);
+Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)), previous_(currentEngine.load()) {
+    currentEngine.store(this);
 }
 
 Engine::~Engine() {
@@ -40,18 +40,18 @@ Engine::~Engine() {
     for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it)
         modules_.erase(*it);
     scenes_.reset();
-    current.store(previous_);
+    currentEngine.store(previous_);
 }
 
 Engine& Engine::Current() {
-    Engine* engine = current.load();
+    Engine* engine = currentEngine.load();
     if (!engine)
         throw std::logic_error("no engine is running");
     return *engine;
 }
 
 bool Engine::HasCurrent() {
-    return current.load() != nullptr;
+    return currentEngine.load() != nullptr;
 }
 
 void Engine::AddSlotHook(FrameSlot slot, Hook hook) {

@@ -25,7 +25,7 @@ struct LogState {
     }
 };
 
-LogState& State() {
+LogState& SharedLogState() {
     static LogState state;
     return state;
 }
@@ -55,7 +55,7 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    auto& state = State();
+    auto& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     state.logger->log(ToSpd(level), "{}", text);
     for (auto* capture : state.captures)
@@ -63,7 +63,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 bool Log::AddFile(const std::string& path) {
-    auto& state = State();
+    auto& state = SharedLogState();
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
         std::lock_guard lock(state.mutex);
@@ -76,19 +76,19 @@ bool Log::AddFile(const std::string& path) {
 }
 
 void Log::SetConsoleEnabled(bool enabled) {
-    auto& state = State();
+    auto& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     state.console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
 LogCapture::LogCapture() {
-    auto& state = State();
+    auto& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     state.captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
-    auto& state = State();
+    auto& state = SharedLogState();
     std::lock_guard lock(state.mutex);
     std::erase(state.captures, this);
 }

@@ -17,7 +17,7 @@ struct PlayerPrefsState : EngineModule {
     Preferences inMemory;
 };
 
-PlayerPrefsState& State() {
+PlayerPrefsState& SharedPlayerPrefsState() {
     return Engine::Current().Module<PlayerPrefsState>();
 }
 
@@ -151,12 +151,12 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
 }
 
 Preferences& PlayerPrefs::Store() {
-    PlayerPrefsState& state = State();
+    PlayerPrefsState& state = SharedPlayerPrefsState();
     return state.installed ? *state.installed : state.inMemory;
 }
 
 void PlayerPrefs::Use(Preferences* store) {
-    State().installed = store;
+    SharedPlayerPrefsState().installed = store;
 }
 
 }  // namespace engine

@@ -4,46 +4,47 @@
 
 namespace engine {
 namespace {
-const TimeState& State() {
+const TimeState& SharedTimeState() {
     return Engine::Current().time();
 }
 }  // namespace
 
 float Time::time() {
-    return static_cast<float>(State().time);
+    return static_cast<float>(SharedTimeState().time);
 }
 float Time::deltaTime() {
-    return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime;
+    return SharedTimeState().inFixedStep ? SharedTimeState().fixedDeltaTime
+                                         : SharedTimeState().deltaTime;
 }
 float Time::unscaledTime() {
-    return static_cast<float>(State().unscaledTime);
+    return static_cast<float>(SharedTimeState().unscaledTime);
 }
 float Time::unscaledDeltaTime() {
-    return State().unscaledDeltaTime;
+    return SharedTimeState().unscaledDeltaTime;
 }
 float Time::fixedDeltaTime() {
-    return State().fixedDeltaTime;
+    return SharedTimeState().fixedDeltaTime;
 }
 float Time::fixedTime() {
-    return static_cast<float>(State().fixedTime);
+    return static_cast<float>(SharedTimeState().fixedTime);
 }
 float Time::timeScale() {
-    return State().timeScale;
+    return SharedTimeState().timeScale;
 }
 void Time::SetTimeScale(float scale) {
     Engine::Current().time().timeScale = scale < 0 ? 0 : scale;
 }
 float Time::maximumDeltaTime() {
-    return State().maximumDeltaTime;
+    return SharedTimeState().maximumDeltaTime;
 }
 int Time::frameCount() {
-    return State().frameCount;
+    return SharedTimeState().frameCount;
 }
 double Time::realtimeSinceStartup() {
-    return State().realtime;
+    return SharedTimeState().realtime;
 }
 bool Time::inFixedTimeStep() {
-    return State().inFixedStep;
+    return SharedTimeState().inFixedStep;
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void Post(const engine::Ref<WaitingRoomManager>& room, Work work) {
 
 // The record of a message, or none when it cannot be read.
 template <class T>
-std::optional<T> Read(const std::string& message) {
+std::optional<T> TryRead(const std::string& message) {
     try {
         return Json::Parse<T>(message);
     } catch (const Json::ParseError&) {
@@ -112,7 +112,7 @@ void WaitingRoomManager::Start() {
 
 void WaitingRoomManager::OnMessageReceived(const engine::Ref<WaitingRoomManager>& room,
                                            const std::string& message) {
-    const auto command = Read<SocketCommand>(message);
+    const auto command = TryRead<SocketCommand>(message);
     const std::string code = command ? command->c : std::string();
     if (code == "hc")
         return;
@@ -120,12 +120,12 @@ void WaitingRoomManager::OnMessageReceived(const engine::Ref<WaitingRoomManager>
         engine::Log::Info("SOCKET (ready): " + message);
     } else if (code == MessageIdentifiers::PvPJoinRoom) {
         engine::Log::Info("SOCKET (join): " + message);
-        if (auto join = Read<JoinCommand>(message))
+        if (auto join = TryRead<JoinCommand>(message))
             Post(room, [join = *join](WaitingRoomManager& manager) { manager.OnJoined(join); });
         else
             engine::Log::Error("Bad message from SocketServer: " + message);
     } else if (code == MessageIdentifiers::StageStart) {
-        auto start = Read<StartCommand>(message);
+        auto start = TryRead<StartCommand>(message);
         if (!start) {
             engine::Log::Error("Bad message from SocketServer: " + message);
             return;

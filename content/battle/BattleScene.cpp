@@ -65,10 +65,6 @@ constexpr const char* kIntroClip = "Intro";
 constexpr const char* kBotNames = "data/BotNames.txt";
 constexpr const char* kHighPingIcon = "HighPingIcon";
 
-engine::AssetCatalogue& Catalogue() {
-    return engine::Engine::Current().Module<engine::AssetCatalogue>();
-}
-
 engine::Vector3 Vec3(const std::vector<float>& v, const engine::Vector3& otherwise) {
     return v.size() >= 3 ? engine::Vector3(v[0], v[1], v[2]) : otherwise;
 }

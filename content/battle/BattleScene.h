@@ -15,11 +15,16 @@ class CameraShaker;
 
 namespace Glimmets::Content {
 
+// The running engine's asset catalogue.
+inline engine::AssetCatalogue& Catalogue() {
+    return engine::Engine::Current().Module<engine::AssetCatalogue>();
+}
+
 // A scene's editor values: the data file registered under key and read, defaults when it is
 // missing or bad (logged by the reader).
 template <class T>
 T ReadSceneData(const char* key, const char* file) {
-    engine::Engine::Current().Module<engine::AssetCatalogue>().RegisterDataFile(key, file);
+    Catalogue().RegisterDataFile(key, file);
     return ReadDataAsset<T>(key).value_or(T{});
 }
 

@@ -32,10 +32,6 @@ using engine::GameObject;
 
 constexpr const char* kTestSceneData = "TestScene";
 
-engine::AssetCatalogue& Catalogue() {
-    return engine::Engine::Current().Module<engine::AssetCatalogue>();
-}
-
 template <class T>
 T* InScene(engine::Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects())

@@ -2,6 +2,7 @@
 
 #include "content/lobby/LobbyBuild.h"
 #include "content/lobby/LobbyModelTemplates.h"
+#include "content/scenes/PlaceComponent.h"
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -32,11 +33,6 @@ using engine::GameObject;
 engine::Vector3 ToVector(const std::vector<float>& values) {
     return values.size() == 3 ? engine::Vector3(values[0], values[1], values[2])
                               : engine::Vector3(0.0f);
-}
-
-template <class T>
-T& Place(engine::Scene& scene, const char* name) {
-    return scene.CreateGameObject(name).AddComponent<T>();
 }
 
 void BuildCameras(engine::Scene& scene, const LobbyContent& content,
@@ -119,11 +115,12 @@ void BuildBaseScene(engine::Scene& scene) {
         RegisterLobbyModelTemplates(catalogue->AllGlimmets, content.model);
 
     // The service wakes first: the components that look it up when they wake come after it.
-    auto& service = Place<PvPBaseSceneControllerService>(scene, "PvPBaseSceneControllerService");
+    auto& service =
+        PlaceComponent<PvPBaseSceneControllerService>(scene, "PvPBaseSceneControllerService");
     BuildCameras(scene, content, service);
     engine::Transform& room = BuildBackdrops(scene, service);
 
-    auto& selection = Place<GlimmetSelection>(scene, "GlimmetSelection");
+    auto& selection = PlaceComponent<GlimmetSelection>(scene, "GlimmetSelection");
     selection._backgroundTransform = room;
     BuildRow(scene, content.scrollView, selection);
     auto& rotate = selection.gameObject().AddComponent<GlimmetRotateController>();
@@ -133,7 +130,7 @@ void BuildBaseScene(engine::Scene& scene) {
     service.GlimmetSelection = selection;
     service.GlimmetRotateController = rotate;
 
-    auto& ui = Place<PvpBaseSceneUiController>(scene, "UIController");
+    auto& ui = PlaceComponent<PvpBaseSceneUiController>(scene, "UIController");
     service.UIController = ui;
 
     LobbyBuild build{
@@ -142,13 +139,13 @@ void BuildBaseScene(engine::Scene& scene) {
         LobbyWidgets(content),
         service,
         selection,
-        Place<ModeSelectionController>(scene, "ModeSelectionController"),
-        Place<PvPBase::TrophyRoad::TrophyRoadController>(scene, "TrophyRoadController"),
-        Place<Quest::QuestController>(scene, "QuestController"),
-        Place<Profile::UsernameChangeController>(scene, "UsernameChangeController"),
-        Place<FeedbackController>(scene, "FeedbackController"),
-        Place<BattleAccessController>(scene, "BattleAccessController"),
-        Place<PvPBase::SettingsSelectionController>(scene, "SettingsSelection")};
+        PlaceComponent<ModeSelectionController>(scene, "ModeSelectionController"),
+        PlaceComponent<PvPBase::TrophyRoad::TrophyRoadController>(scene, "TrophyRoadController"),
+        PlaceComponent<Quest::QuestController>(scene, "QuestController"),
+        PlaceComponent<Profile::UsernameChangeController>(scene, "UsernameChangeController"),
+        PlaceComponent<FeedbackController>(scene, "FeedbackController"),
+        PlaceComponent<BattleAccessController>(scene, "BattleAccessController"),
+        PlaceComponent<PvPBase::SettingsSelectionController>(scene, "SettingsSelection")};
     service.ModeSelectionController = build.modeSelection;
     service.TrophyRoadController = build.trophyRoad;
     service.QuestController = build.quests;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/PlaceComponent.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -30,11 +31,6 @@ void RegisterDataAssets() {
     catalogue.RegisterDataFile(kGameModeData, "data/GameModeData.json");
 }
 
-template <class T>
-T& Place(engine::Scene& scene, const char* name) {
-    return scene.CreateGameObject(name).AddComponent<T>();
-}
-
 void FillCatalogue(PvP::Data::GlimmetDataService& catalogue) {
     if (auto glimmets = ReadDataAsset<std::vector<GlimmetContent>>(kAllGlimmets))
         catalogue.AllGlimmets = PvPAllGlimmets::FromContent(*glimmets);
@@ -48,16 +44,17 @@ void AddOnlineConfigServices(engine::Scene& initializingScene) {
     RegisterDataAssets();
     // The fields are set before the services wake, as the editor would have them.
     engine::BuildScope build;
-    auto& firebase = Place<FirebaseInitializer>(initializingScene, "FirebaseInitializer");
+    auto& firebase = PlaceComponent<FirebaseInitializer>(initializingScene, "FirebaseInitializer");
     if (auto configuration = ReadDataAsset<GameplayConfiguration>(kGameplayConfiguration))
         firebase.GameplayConfiguration =
             std::make_shared<const GameplayConfiguration>(std::move(*configuration));
-    Place<AnalyticsEvent>(initializingScene, "AnalyticsEvent");
-    Place<AnalyticsService>(initializingScene, "AnalyticsService");
+    PlaceComponent<AnalyticsEvent>(initializingScene, "AnalyticsEvent");
+    PlaceComponent<AnalyticsService>(initializingScene, "AnalyticsService");
     // The Firebase sink subscribes first, so the app-event sink sees events within its limits.
-    Place<FirebaseAnalyticsService>(initializingScene, "FirebaseAnalyticsService");
-    Place<FacebookAnalyticsService>(initializingScene, "FacebookAnalyticsService");
-    FillCatalogue(Place<PvP::Data::GlimmetDataService>(initializingScene, "GlimmetDataService"));
+    PlaceComponent<FirebaseAnalyticsService>(initializingScene, "FirebaseAnalyticsService");
+    PlaceComponent<FacebookAnalyticsService>(initializingScene, "FacebookAnalyticsService");
+    FillCatalogue(
+        PlaceComponent<PvP::Data::GlimmetDataService>(initializingScene, "GlimmetDataService"));
 }
 
 }  // namespace Glimmets::Content

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/scenes/PlaceComponent.h"
 #include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -71,11 +72,6 @@ struct QuestContent {
         return std::make_tuple(Json::F("templates", &QuestContent::templates));
     }
 };
-
-template <class T>
-T& Place(engine::Scene& scene, const char* name) {
-    return scene.CreateGameObject(name).AddComponent<T>();
-}
 
 engine::GameObject& AddUi(engine::GameObject& parent, const char* name) {
     engine::GameObject& child = engine::GameObject::Create(name, &parent);
@@ -220,16 +216,16 @@ void PlaceFacade(engine::Scene& scene, engine::AssetCatalogue& catalogue) {
     version._versionData = {"1.0." + std::to_string(engine::Device::buildNumber()),
                             engine::Device::buildNumber()};
     version._updateRequiredPanel = panel;
-    Place<GameServerService>(scene, "GameServerService")._versionController = version;
+    PlaceComponent<GameServerService>(scene, "GameServerService")._versionController = version;
 }
 
 void PlaceSignIn(engine::Scene& scene) {
     const OnlineSettings& settings = OnlineSettings::Current();
-    auto& cryptography = Place<CryptographyService>(scene, "CryptographyService");
+    auto& cryptography = PlaceComponent<CryptographyService>(scene, "CryptographyService");
     cryptography.key = settings.sessionKey;
     cryptography.iv = settings.sessionIv;
-    Place<AuthService>(scene, "AuthService");
-    Place<LocalUserAuthService>(scene, "LocalUserAuthService");
+    PlaceComponent<AuthService>(scene, "AuthService");
+    PlaceComponent<LocalUserAuthService>(scene, "LocalUserAuthService");
 
     engine::GameObject& authCanvas = AddCanvas(scene, "AuthCanvas", kSignInCanvasOrder);
     engine::GameObject& background = AddUi(authCanvas, "BGPanel");
@@ -242,25 +238,26 @@ void PlaceSignIn(engine::Scene& scene) {
     canvasService.BGpanel = background;
     authCanvas.SetActive(false);
 
-    Place<RegisterUserHttpRequestService>(scene, "RegisterUserHttpRequestService");
-    Place<FacebookAuthService>(scene, "FacebookAuthService");
-    Place<GoogleAuthService>(scene, "GoogleAuthService");
+    PlaceComponent<RegisterUserHttpRequestService>(scene, "RegisterUserHttpRequestService");
+    PlaceComponent<FacebookAuthService>(scene, "FacebookAuthService");
+    PlaceComponent<GoogleAuthService>(scene, "GoogleAuthService");
 }
 
 void PlaceUserData(engine::Scene& scene) {
-    auto& userData = Place<UserDataService>(scene, "UserDataService");
+    auto& userData = PlaceComponent<UserDataService>(scene, "UserDataService");
     userData.ProfileService = userData.gameObject().AddComponent<Profile::ProfileService>();
     userData.CurrencyService = userData.gameObject().AddComponent<Currency::CurrencyService>();
     auto& pictures = userData.ProfileService->_profilePictures._profilePictureArray;
     pictures = {{Profile::ProfilePictureName::Default, "ProfilePicture_Default"}};
     for (const auto& picture : pictures)
         RegisterSprite(picture.Sprite);
-    Place<ProfileDataHttpRequestService>(scene, "ProfileDataHttpRequestService");
-    Place<UserDeviceTokenHttpRequestService>(scene, "UserDeviceTokenHttpRequestService");
-    Place<GetLastPlayedGameModeHttpRequestService>(scene,
-                                                   "GetLastPlayedGameModeHttpRequestService");
-    Place<QuestService>(scene, "QuestService")._questPersistentData = ReadQuestPresentation();
-    auto& trophies = Place<TrophyRoadService>(scene, "TrophyRoadService");
+    PlaceComponent<ProfileDataHttpRequestService>(scene, "ProfileDataHttpRequestService");
+    PlaceComponent<UserDeviceTokenHttpRequestService>(scene, "UserDeviceTokenHttpRequestService");
+    PlaceComponent<GetLastPlayedGameModeHttpRequestService>(
+        scene, "GetLastPlayedGameModeHttpRequestService");
+    PlaceComponent<QuestService>(scene, "QuestService")._questPersistentData =
+        ReadQuestPresentation();
+    auto& trophies = PlaceComponent<TrophyRoadService>(scene, "TrophyRoadService");
     if (auto items = ReadDataAsset<PvPBase::TrophyRoad::AllItems>(kAllItems))
         trophies.AllItems = std::move(*items);
     RegisterSprites(trophies.AllItems);
@@ -274,7 +271,7 @@ void AddOnlineBackendServices(engine::Scene& initializingScene) {
     // The fields are set before the services wake, as the editor would have them.
     engine::BuildScope build;
     PlaceEvents(initializingScene);
-    Place<HttpClientService>(initializingScene, "HttpClientService").urlVersion =
+    PlaceComponent<HttpClientService>(initializingScene, "HttpClientService").urlVersion =
         OnlineSettings::Current().environment;
     PlaceFacade(initializingScene, catalogue);
     PlaceSignIn(initializingScene);

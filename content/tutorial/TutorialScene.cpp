@@ -46,11 +46,7 @@ constexpr const char* kBattleSceneData = "BattleScene";
 constexpr const char* kDovaDariData = "TutorialDovaDari";
 constexpr const char* kVidevData = "TutorialVidev";
 
-engine::AssetCatalogue& Catalogue() {
-    return engine::Engine::Current().Module<engine::AssetCatalogue>();
-}
-
-void AddEvents(engine::Scene& scene) {
+void AddTutorialEvents(engine::Scene& scene) {
     GameObject& events = scene.CreateGameObject("TutorialEvents");
     events.AddComponent<MoveStartEvent>();
     events.AddComponent<MoveEndEvent>();
@@ -168,7 +164,7 @@ TutorialPlayerStateMachine* BuildUnplacedPlayer(engine::Scene& scene,
 void BuildTutorialScene(engine::Scene& scene) {
     engine::BuildScope build;
     const auto data = ReadSceneData<TutorialSceneData>(kSceneData, "data/TutorialScene.json");
-    AddEvents(scene);
+    AddTutorialEvents(scene);
 
     GameObject& controllers = scene.CreateGameObject("TutorialControllers");
     auto& service = controllers.AddComponent<TutorialControllerService>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/menu/ShowObject.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -22,11 +23,6 @@ void Open(const engine::Ref<T>& panel, bool open) {
         panel->OpenPanel();
     else
         panel->ClosePanel();
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 }  // namespace
@@ -62,8 +58,8 @@ void MainMenuControllerService::OnSceneActivated(engine::Scene*, engine::Scene* 
 }
 
 void MainMenuControllerService::DirectMainMenu() {
-    Show(baseObj, false);
-    Show(panel, true);
+    ShowObject(baseObj, false);
+    ShowObject(panel, true);
     Open(_mainMenuBotPanelManager, true);
     Open(_mainMenuTopPanelManager, true);
     Open(_mainMenuLeftPanelManager, true);
@@ -74,8 +70,8 @@ void MainMenuControllerService::DirectMainMenu() {
 }
 
 void MainMenuControllerService::FocusOnAnotherScene() {
-    Show(panel, false);
-    Show(baseObj, false);
+    ShowObject(panel, false);
+    ShowObject(baseObj, false);
     Open(_mainMenuBotPanelManager, false);
     Open(_mainMenuTopPanelManager, false);
     Open(_mainMenuLeftPanelManager, false);
@@ -86,8 +82,8 @@ void MainMenuControllerService::FocusOnAnotherScene() {
 }
 
 void MainMenuControllerService::DirectProfilePanel() {
-    Show(panel, false);
-    Show(baseObj, false);
+    ShowObject(panel, false);
+    ShowObject(baseObj, false);
     Open(_mainMenuBotPanelManager, false);
     Open(_mainMenuLeftPanelManager, false);
     Open(_mainMenuRightPanelManager, false);

@@ -1,19 +1,12 @@
 #include "devtools/menu/UserProfilePanelManager.h"
 
+#include "devtools/menu/ShowObject.h"
 #include "engine/device/Device.h"
 #include "engine/routine/FrameWait.h"
 #include "foundation/services/ServiceLocator.h"
 #include "online/user/UserDataService.h"
 
 namespace Glimmets {
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-}  // namespace
 
 void UserProfilePanelManager::Init() {
     if (auto* locator = serviceLocator())
@@ -21,18 +14,18 @@ void UserProfilePanelManager::Init() {
 }
 
 void UserProfilePanelManager::OpenPanel() {
-    Show(buttonToOpen, true);
+    ShowObject(buttonToOpen, true);
     StartRoutine(ActivateButtonWithDelay());
-    Show(buttonToClose, false);
-    Show(profileCam, true);
-    Show(customizationCam, false);
+    ShowObject(buttonToClose, false);
+    ShowObject(profileCam, true);
+    ShowObject(customizationCam, false);
     MainMenuPanelService::OpenPanel();
 }
 
 engine::Routine UserProfilePanelManager::ActivateButtonWithDelay() {
     co_await engine::WaitRealtime(static_cast<float>(buttonDelayInMs) / 1000.0f);
     buttonDelayInMs = kLaterDelayMs;
-    Show(buttonToOpen2, true);
+    ShowObject(buttonToOpen2, true);
 }
 
 void UserProfilePanelManager::ClosePanel() {

@@ -15,18 +15,18 @@ struct ScreenState : EngineModule {
     ListenerList<> changed;
 };
 
-ScreenState& State() {
+ScreenState& SharedScreenState() {
     return Engine::Current().Module<ScreenState>();
 }
 
 }  // namespace
 
 int Screen::width() {
-    return State().width;
+    return SharedScreenState().width;
 }
 
 int Screen::height() {
-    return State().height;
+    return SharedScreenState().height;
 }
 
 void Screen::SetResolution(int width, int height) {
@@ -35,7 +35,7 @@ void Screen::SetResolution(int width, int height) {
                    std::to_string(height));
         return;
     }
-    ScreenState& state = State();
+    ScreenState& state = SharedScreenState();
     if (state.width == width && state.height == height)
         return;
     state.width = width;
@@ -44,7 +44,7 @@ void Screen::SetResolution(int width, int height) {
 }
 
 ListenerList<>& Screen::resolutionChanged() {
-    return State().changed;
+    return SharedScreenState().changed;
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ struct DeviceState : EngineModule {
     std::vector<std::string> openedUrls;
 };
 
-DeviceState& State() {
+DeviceState& SharedDeviceState() {
     return Engine::Current().Module<DeviceState>();
 }
 
@@ -96,7 +96,7 @@ std::string LoadOrCreateIdentifier(const std::filesystem::path& folder) {
 }  // namespace
 
 std::string Device::uniqueIdentifier() {
-    DeviceState& state = State();
+    DeviceState& state = SharedDeviceState();
     std::filesystem::path folder = Application::DataFolder();
     if (state.identifier.empty() || state.identifierFolder != folder) {
         state.identifier = LoadOrCreateIdentifier(folder);
@@ -106,72 +106,72 @@ std::string Device::uniqueIdentifier() {
 }
 
 std::string Device::platform() {
-    return State().platform;
+    return SharedDeviceState().platform;
 }
 void Device::SetPlatform(std::string platform) {
-    State().platform = std::move(platform);
+    SharedDeviceState().platform = std::move(platform);
 }
 
 std::string Device::model() {
-    return State().model;
+    return SharedDeviceState().model;
 }
 void Device::SetModel(std::string model) {
-    State().model = std::move(model);
+    SharedDeviceState().model = std::move(model);
 }
 
 std::string Device::operatingSystem() {
-    return State().operatingSystem;
+    return SharedDeviceState().operatingSystem;
 }
 void Device::SetOperatingSystem(std::string operatingSystem) {
-    State().operatingSystem = std::move(operatingSystem);
+    SharedDeviceState().operatingSystem = std::move(operatingSystem);
 }
 
 float Device::dpi() {
-    return State().dpi;
+    return SharedDeviceState().dpi;
 }
 void Device::SetDpi(float dpi) {
     if (!std::isfinite(dpi) || dpi <= 0) {
         Log::Warning("Device: ignoring invalid dpi " + std::to_string(dpi));
         return;
     }
-    State().dpi = dpi;
+    SharedDeviceState().dpi = dpi;
 }
 
 int Device::maxTextureSize() {
-    return State().maxTextureSize;
+    return SharedDeviceState().maxTextureSize;
 }
 void Device::SetMaxTextureSize(int size) {
-    State().maxTextureSize = size;
+    SharedDeviceState().maxTextureSize = size;
 }
 
 int Device::buildNumber() {
-    return State().buildNumber;
+    return SharedDeviceState().buildNumber;
 }
 void Device::SetBuildNumber(int build) {
-    State().buildNumber = build;
+    SharedDeviceState().buildNumber = build;
 }
 
 bool Device::hapticsEnabled() {
-    return State().hapticsEnabled;
+    return SharedDeviceState().hapticsEnabled;
 }
 void Device::SetHapticsEnabled(bool enabled) {
-    State().hapticsEnabled = enabled;
+    SharedDeviceState().hapticsEnabled = enabled;
 }
 
 void Device::LightTap() {
-    DeviceState& state = State();
+    DeviceState& state = SharedDeviceState();
     if (state.hapticsEnabled)
         ++state.lightTaps;
 }
 int Device::lightTapCount() {
-    return State().lightTaps;
+    return SharedDeviceState().lightTaps;
 }
 
 std::string Device::clipboard() {
-    return State().clipboard;
+    return SharedDeviceState().clipboard;
 }
 void Device::SetClipboard(std::string text) {
-    State().clipboard = std::move(text);
+    SharedDeviceState().clipboard = std::move(text);
 }
 
 void Device::OpenURL(const std::string& url) {
@@ -180,10 +180,10 @@ void Device::OpenURL(const std::string& url) {
         return;
     }
     Log::Info("Opening URL " + url);
-    State().openedUrls.push_back(url);
+    SharedDeviceState().openedUrls.push_back(url);
 }
 const std::vector<std::string>& Device::openedUrls() {
-    return State().openedUrls;
+    return SharedDeviceState().openedUrls;
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct OrientationState : EngineModule {
     std::array<bool, kTargets> autorotate{true, true, true, true};
 };
 
-OrientationState& State() {
+OrientationState& SharedOrientationState() {
     return Engine::Current().Module<OrientationState>();
 }
 
@@ -27,15 +27,16 @@ bool IsTarget(ScreenOrientation orientation) {
 }  // namespace
 
 ScreenOrientation Orientation::mode() {
-    return State().mode;
+    return SharedOrientationState().mode;
 }
 
 void Orientation::SetMode(ScreenOrientation mode) {
-    State().mode = mode;
+    SharedOrientationState().mode = mode;
 }
 
 bool Orientation::autorotateTo(ScreenOrientation orientation) {
-    return IsTarget(orientation) && State().autorotate[static_cast<int>(orientation)];
+    return IsTarget(orientation) &&
+           SharedOrientationState().autorotate[static_cast<int>(orientation)];
 }
 
 void Orientation::SetAutorotateTo(ScreenOrientation orientation, bool allowed) {
@@ -43,7 +44,7 @@ void Orientation::SetAutorotateTo(ScreenOrientation orientation, bool allowed) {
         Log::Warning("Auto-rotation is not an orientation to rotate to");
         return;
     }
-    State().autorotate[static_cast<int>(orientation)] = allowed;
+    SharedOrientationState().autorotate[static_cast<int>(orientation)] = allowed;
 }
 
 }  // namespace engine

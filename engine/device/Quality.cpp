@@ -18,7 +18,7 @@ struct QualityState : EngineModule {
                                                             "HighPipeline"};
 };
 
-QualityState& State() {
+QualityState& SharedQualityState() {
     return Engine::Current().Module<QualityState>();
 }
 
@@ -29,11 +29,11 @@ int ClampLevel(int level) {
 }  // namespace
 
 int Quality::level() {
-    return State().level;
+    return SharedQualityState().level;
 }
 
 void Quality::SetLevel(int level) {
-    State().level = ClampLevel(level);
+    SharedQualityState().level = ClampLevel(level);
 }
 
 std::string Quality::levelName(int level) {
@@ -41,7 +41,7 @@ std::string Quality::levelName(int level) {
 }
 
 std::string Quality::renderPipelineName() {
-    QualityState& state = State();
+    QualityState& state = SharedQualityState();
     return state.pipelines[state.level];
 }
 
@@ -50,7 +50,7 @@ void Quality::SetRenderPipelineName(int level, std::string name) {
         Log::Warning("Quality: no quality level " + std::to_string(level));
         return;
     }
-    State().pipelines[level] = std::move(name);
+    SharedQualityState().pipelines[level] = std::move(name);
 }
 
 }  // namespace engine

@@ -6,13 +6,6 @@
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
-namespace {
-
-bool HasEnded(TouchPhase phase) {
-    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
-}
-
-}  // namespace
 
 GestureSystem::GestureSystem(Engine& engine)
     : engine_(engine), input_(engine.Module<InputSystem>()) {

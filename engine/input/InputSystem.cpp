@@ -17,8 +17,8 @@ bool IsTouch(InputEvent::Kind kind) {
     return kind <= InputEvent::Kind::TouchCancel;
 }
 
-bool HasEnded(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+bool TouchHasEnded(const Touch& touch) {
+    return HasEnded(touch.phase);
 }
 
 // The button index of a key; -1 (no button) for None and Count.
@@ -90,7 +90,7 @@ std::vector<Touch> InputSystem::pointers() const {
 }
 
 void InputSystem::Update() {
-    std::erase_if(touches_, HasEnded);
+    std::erase_if(touches_, TouchHasEnded);
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2(0.0f);
@@ -212,7 +212,7 @@ bool InputSystem::ApplyTouch(const InputEvent& event) {
     auto found = std::find_if(touches_.begin(), touches_.end(),
                               [&](const Touch& t) { return t.fingerId == event.id; });
     if (event.kind == InputEvent::Kind::TouchDown) {
-        if (found != touches_.end() && HasEnded(*found))
+        if (found != touches_.end() && HasEnded(found->phase))
             return false;
         if (found != touches_.end()) {
             Log::Warning("Touch " + std::to_string(event.id) + " is already down; ignored");

@@ -49,6 +49,15 @@ V Normalized(const V& v) {
     return length > NormalizeEpsilon ? v / length : V(0.0f);
 }
 
+// True when no component is infinite or NaN.
+template <FloatVector V>
+bool IsFinite(const V& v) {
+    for (int i = 0; i < V::length(); ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
 // The engine's vector equality: squared distance below 1e-10.
 template <FloatVector V>
 bool ApproximatelyEqual(const V& a, const V& b) {

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
+#include "engine/math/Vectors.h"
+
 namespace engine {
 namespace {
 
 bool Positive(float value) {
     return std::isfinite(value) && value > 0;
-}
-
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 }  // namespace
@@ -29,10 +27,10 @@ std::string NavMeshBuildSettings::Problem() const {
 std::string NavMeshSource::Problem() const {
     if (std::string problem = settings.Problem(); !problem.empty())
         return problem;
-    if (!Finite(floorCenter) || !Positive(floorSize.x) || !Positive(floorSize.y))
+    if (!Vec::IsFinite(floorCenter) || !Positive(floorSize.x) || !Positive(floorSize.y))
         return "the floor must have a finite centre and a positive size";
     for (const NavMeshBox& box : obstacles)
-        if (!Finite(box.center) || !Positive(box.size.x) || !Positive(box.size.y) ||
+        if (!Vec::IsFinite(box.center) || !Positive(box.size.x) || !Positive(box.size.y) ||
             !Positive(box.size.z) || !std::isfinite(box.yaw))
             return "every obstacle must have a finite centre and yaw and a positive size";
     return "";

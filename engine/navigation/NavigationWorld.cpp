@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/math/Quaternions.h"
+#include "engine/math/Vectors.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -27,10 +28,6 @@ constexpr int kMaxPathPolygons = 256;
 constexpr float kCarveMoveThreshold = 0.1f;
 constexpr float kMovedTolerance = 1e-4f;
 const float kInfinity = std::numeric_limits<float>::infinity();
-
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 const float* Raw(const Vector3& v) {
     return &v.x;
@@ -72,7 +69,7 @@ Footprint FootprintOf(const NavMeshObstacle& obstacle) {
 
 std::string ProblemOf(const Footprint& f) {
     bool positive = f.extents.x > 0 && f.extents.y > 0 && f.extents.z > 0;
-    if (!Finite(f.center) || !Finite(f.extents) || !std::isfinite(f.yaw))
+    if (!Vec::IsFinite(f.center) || !Vec::IsFinite(f.extents) || !std::isfinite(f.yaw))
         return "position or size is not finite";
     return positive ? "" : "size must be positive";
 }
@@ -198,7 +195,7 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent) {
 
 std::optional<NavMeshHit> NavigationWorld::SamplePosition(const Vector3& point, float maxDistance,
                                                           int areaMask) const {
-    if (!Finite(point) || !std::isfinite(maxDistance)) {
+    if (!Vec::IsFinite(point) || !std::isfinite(maxDistance)) {
         Log::Error("NavMesh.SamplePosition: position and distance must be finite");
         return std::nullopt;
     }
@@ -224,7 +221,7 @@ std::optional<NavMeshHit> NavigationWorld::SamplePosition(const Vector3& point, 
 
 NavMeshPath NavigationWorld::CalculatePath(const Vector3& source, const Vector3& target,
                                            int areaMask) const {
-    if (!Finite(source) || !Finite(target)) {
+    if (!Vec::IsFinite(source) || !Vec::IsFinite(target)) {
         Log::Error("NavMesh.CalculatePath: positions must be finite");
         return {};
     }
@@ -299,7 +296,7 @@ void NavigationWorld::Remove(NavMeshAgent& agent) {
 bool NavigationWorld::Place(NavMeshAgent& agent, const Vector3& position) {
     dtPolyRef polygon = 0;
     Vector3 nearest;
-    if (!crowd_ || !Finite(position) ||
+    if (!crowd_ || !Vec::IsFinite(position) ||
         !NearestOnMesh(*query_, *crowd_, position, polygon, nearest)) {
         Log::Warning("NavMeshAgent on '" + agent.gameObject().name() +
                      "': failed to place the agent because it is not close enough to the NavMesh");
@@ -339,7 +336,7 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const Vector3& target)
             "on a NavMesh.");
         return false;
     }
-    if (!Finite(target)) {
+    if (!Vec::IsFinite(target)) {
         Log::Error("NavMeshAgent.SetDestination on '" + agent.gameObject().name() +
                    "': destination is not finite");
         return false;
@@ -393,7 +390,7 @@ Vector3 NavigationWorld::Velocity(const NavMeshAgent& agent) const {
 }
 
 void NavigationWorld::SetVelocity(NavMeshAgent& agent, const Vector3& velocity) {
-    if (!Finite(velocity)) {
+    if (!Vec::IsFinite(velocity)) {
         Log::Error("NavMeshAgent.velocity on '" + agent.gameObject().name() + "': not finite");
         return;
     }
@@ -405,7 +402,7 @@ void NavigationWorld::SetVelocity(NavMeshAgent& agent, const Vector3& velocity) 
 }
 
 bool NavigationWorld::Warp(NavMeshAgent& agent, const Vector3& position) {
-    if (!Finite(position)) {
+    if (!Vec::IsFinite(position)) {
         Log::Error("NavMeshAgent.Warp on '" + agent.gameObject().name() +
                    "': position is not finite");
         return false;

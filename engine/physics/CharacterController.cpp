@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/math/Vectors.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -107,10 +108,6 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
     std::vector<Contact> contacts;
 };
 
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 void CharacterController::SetRadius(float radius) {
@@ -136,7 +133,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
         Log::Warning("CharacterController.Move called on inactive controller");
         return CollisionFlags::None;
     }
-    if (!Finite(motion)) {
+    if (!Vec::IsFinite(motion)) {
         Log::Error("CharacterController.Move on '" + gameObject().name() +
                    "': motion is not finite");
         return CollisionFlags::None;

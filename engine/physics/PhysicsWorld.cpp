@@ -10,16 +10,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/math/Vectors.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/LayerMask.h"
 
 namespace engine {
 namespace {
-
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 bool Finite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
@@ -148,8 +145,8 @@ void OntoRoundSurface(const ColliderBody& body, RaycastHit& hit) {
 std::string ShapeInputProblem(const char* query, const QueryShape& shape, const Vector3& direction,
                               float maxDistance) {
     std::string problem = shape.shape.Problem();
-    if (problem.empty() && (!Finite(shape.position) || !Finite(shape.rotation) ||
-                            !Finite(direction) || std::isnan(maxDistance)))
+    if (problem.empty() && (!Vec::IsFinite(shape.position) || !Finite(shape.rotation) ||
+                            !Vec::IsFinite(direction) || std::isnan(maxDistance)))
         problem = "position, orientation, direction and distance must be finite";
     return problem.empty() ? "" : std::string(query) + ": " + problem;
 }
@@ -251,7 +248,7 @@ void PhysicsWorld::Place(Collider& collider) {
     Quaternion rotation = collider.WorldRotation();
 
     std::string problem = shape.Problem();
-    if (problem.empty() && (!Finite(position) || !Finite(rotation)))
+    if (problem.empty() && (!Vec::IsFinite(position) || !Finite(rotation)))
         problem = "position is not finite";
     if (!problem.empty()) {
         if (problem != body.problem)
@@ -347,7 +344,7 @@ float PhysicsWorld::Reach(const Vector3& origin) const {
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
                                                  float maxDistance, const QueryFilter& filter) {
-    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
+    if (!Vec::IsFinite(origin) || !Vec::IsFinite(direction) || std::isnan(maxDistance)) {
         Log::Error("Physics.Raycast: origin, direction and distance must be finite");
         return {};
     }

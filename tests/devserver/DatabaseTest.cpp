@@ -26,7 +26,7 @@ void Add(Database& database, std::string_view name) {
 }
 
 // The message of the DatabaseError that call throws, or "no error".
-std::string ErrorOf(const std::function<void()>& call) {
+std::string DatabaseErrorOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const DatabaseError& e) {
@@ -80,7 +80,7 @@ TEST_F(DatabaseTest, TransactionsKeepWhatTheyCommitAndUndoTheRest) {
     EXPECT_EQ(Names(database_), std::vector<std::string>{"ann"})
         << "an inner commit is undone with its outer transaction";
 
-    std::string error = ErrorOf([&] { Add(database_, "ann"); });
+    std::string error = DatabaseErrorOf([&] { Add(database_, "ann"); });
     EXPECT_NE(error.find("UNIQUE constraint failed: people.name"), std::string::npos) << error;
     Add(database_, "eve");
     EXPECT_EQ(Names(database_), (std::vector<std::string>{"ann", "eve"}))
@@ -94,7 +94,7 @@ TEST(DatabaseFileTest, AFileKeepsItsRowsAndIsHeldByOneConnectionAtATime) {
         Database database = Database::OpenFile(file);
         database.Execute("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
         Add(database, "ann");
-        std::string error = ErrorOf([&] { Database::OpenFile(file); });
+        std::string error = DatabaseErrorOf([&] { Database::OpenFile(file); });
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
         EXPECT_NE(error.find("in use by another connection"), std::string::npos) << error;
     }
@@ -113,7 +113,7 @@ TEST(DatabaseFileTest, AFileThatIsNoDatabaseFailsToOpenWithItsReason) {
     };
     for (const auto& [name, reason] : cases) {
         const auto file = folder.Path() / name;
-        std::string error = ErrorOf([&] { Database::OpenFile(file); });
+        std::string error = DatabaseErrorOf([&] { Database::OpenFile(file); });
         EXPECT_EQ(error, "cannot open the database " + file.string() + ": " + reason);
     }
 }

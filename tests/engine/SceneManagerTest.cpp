@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> events;
 
-class Starter : public Behaviour {
+class LifecycleRecorder : public Behaviour {
 public:
     void Awake() override { events.push_back("Awake"); }
     void Start() override { events.push_back("Start"); }
@@ -29,7 +29,7 @@ protected:
     SceneManagerTest() {
         events.clear();
         scenes().Register("Level", 1, [](Scene& scene) {
-            scene.CreateGameObject("thing").AddComponent<Starter>();
+            scene.CreateGameObject("thing").AddComponent<LifecycleRecorder>();
         });
         scenes().Register("Other", 2, [](Scene& scene) { scene.CreateGameObject("other"); });
         scenes().Register("Pair", 3, [](Scene& scene) {

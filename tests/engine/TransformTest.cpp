@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/epsilon.hpp>
-
 #include "engine/Prefab.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << a.x << "," << a.y << "," << a.z;
-}
+using testing::ExpectNear;
 
 Quaternion Yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vector3(0, 1, 0));

@@ -7,11 +7,11 @@ namespace Glimmets::Hud {
 namespace {
 
 using testing::HudWorld;
-const engine::Vector2 kCentre{600, 100};
+const engine::Vector2 kButtonCentre{600, 100};
 
 struct EvolutionButtonTest : ::testing::Test {
     HudWorld hud;
-    EvolutionButton& button = hud.AddEvolveButton(kCentre);
+    EvolutionButton& button = hud.AddEvolveButton(kButtonCentre);
     int evolves = 0;
 
     EvolutionButtonTest() {
@@ -39,8 +39,8 @@ TEST_F(EvolutionButtonTest, PointsChargeTheButtonAndATapEvolvesOnce) {
 
     button.FillEvolutionBar(1000);
     EXPECT_EQ(button.EvolvePoint, 5000);
-    hud.Tap(kCentre);
-    hud.Tap(kCentre);
+    hud.Tap(kButtonCentre);
+    hud.Tap(kButtonCentre);
     EXPECT_EQ(evolves, 1);
     EXPECT_FALSE(Tappable());
     EXPECT_TRUE(button.HasEvolve);  // spent, frozen until the next SetAttackBar
@@ -59,13 +59,13 @@ TEST_F(EvolutionButtonTest, TheCooldownFillsTheOverlayThenMakesTheButtonTappable
     hud.world.Step(5);
     EXPECT_NEAR(Fill(), 0.5f, 0.02f);
     EXPECT_FALSE(Tappable());
-    hud.Tap(kCentre);
+    hud.Tap(kButtonCentre);
     EXPECT_EQ(evolves, 0);
 
     hud.world.Step(5.1);
     EXPECT_TRUE(Tappable());
     EXPECT_EQ(Fill(), 0);
-    hud.Tap(kCentre);
+    hud.Tap(kButtonCentre);
     EXPECT_EQ(evolves, 1);
     EXPECT_FALSE(Tappable());
 }
@@ -125,13 +125,13 @@ TEST_F(EvolutionButtonTest, ALockedButtonIgnoresTapsAndComesBackChargedOnUnlock)
     hud.ui->LockAllButtons();
     hud.world.Step(1.2);
     EXPECT_FALSE(Tappable());
-    hud.Tap(kCentre);
+    hud.Tap(kButtonCentre);
     button.OnClickEvolutionButton();
     EXPECT_EQ(evolves, 0);
 
     hud.ui->UnlockAllButtons();
     EXPECT_TRUE(Tappable());
-    hud.Tap(kCentre);
+    hud.Tap(kButtonCentre);
     EXPECT_EQ(evolves, 1);
 }
 

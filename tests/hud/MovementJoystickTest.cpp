@@ -7,8 +7,8 @@ namespace Glimmets::Hud {
 namespace {
 
 using testing::HudWorld;
-constexpr float R = HudWorld::kRadius;
-const engine::Vector2 kCentre{-600, -200};
+constexpr float kMoveRadius = HudWorld::kRadius;
+const engine::Vector2 kMoveCentre{-600, -200};
 
 bool RingShown(const VariableJoystick& stick) {
     return stick.Stick.background->gameObject().activeSelf();
@@ -19,19 +19,19 @@ TEST(MovementJoystickTest, FloatingRingAppearsUnderTheFingerAndADragGivesTheStic
     auto& stick = hud.AddMoveStick(JoystickType::Floating);
     EXPECT_FALSE(RingShown(stick));
 
-    const engine::Vector2 press = kCentre + engine::Vector2(120, -80);
+    const engine::Vector2 press = kMoveCentre + engine::Vector2(120, -80);
     hud.Down(press);
     EXPECT_TRUE(RingShown(stick));
     EXPECT_EQ(stick.Stick.background->anchoredPosition(), engine::Vector2(120, -80));
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
     EXPECT_EQ(hud.moveStarts, 1);
 
-    hud.Move(press + engine::Vector2(R / 2, 0));
+    hud.Move(press + engine::Vector2(kMoveRadius / 2, 0));
     EXPECT_FLOAT_EQ(stick.Horizontal(), 0.5f);
     EXPECT_FLOAT_EQ(stick.Vertical(), 0);
-    EXPECT_EQ(stick.Stick.handle->anchoredPosition(), engine::Vector2(R / 2, 0));
+    EXPECT_EQ(stick.Stick.handle->anchoredPosition(), engine::Vector2(kMoveRadius / 2, 0));
 
-    hud.Up(press + engine::Vector2(R / 2, 0));
+    hud.Up(press + engine::Vector2(kMoveRadius / 2, 0));
     EXPECT_EQ(hud.moveEnds, 1);
     EXPECT_FALSE(RingShown(stick));
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
@@ -41,9 +41,9 @@ TEST(MovementJoystickTest, FloatingRingAppearsUnderTheFingerAndADragGivesTheStic
 TEST(MovementJoystickTest, DynamicRingFollowsAFingerPushedPastTheThreshold) {
     HudWorld hud;
     auto& stick = hud.AddMoveStick(JoystickType::Dynamic);
-    hud.Down(kCentre);
-    hud.Move(kCentre + engine::Vector2(3 * R, 0));
-    EXPECT_EQ(stick.Stick.background->anchoredPosition(), engine::Vector2(2 * R, 0));
+    hud.Down(kMoveCentre);
+    hud.Move(kMoveCentre + engine::Vector2(3 * kMoveRadius, 0));
+    EXPECT_EQ(stick.Stick.background->anchoredPosition(), engine::Vector2(2 * kMoveRadius, 0));
     EXPECT_FLOAT_EQ(stick.Horizontal(), 1);
     EXPECT_FLOAT_EQ(stick.Vertical(), 0);
 }
@@ -51,14 +51,14 @@ TEST(MovementJoystickTest, DynamicRingFollowsAFingerPushedPastTheThreshold) {
 TEST(MovementJoystickTest, FixedRingStaysInPlaceAndMeasuresFromItsCentre) {
     HudWorld hud;
     auto& stick = hud.AddMoveStick(JoystickType::Fixed);
-    hud.Down(kCentre + engine::Vector2(150, 0));
+    hud.Down(kMoveCentre + engine::Vector2(150, 0));
     EXPECT_TRUE(RingShown(stick));
     EXPECT_EQ(stick.Stick.background->anchoredPosition(), engine::Vector2(0, 0));
     EXPECT_FLOAT_EQ(stick.Horizontal(), 1);
 
-    hud.Move(kCentre + engine::Vector2(0, -R / 4));
+    hud.Move(kMoveCentre + engine::Vector2(0, -kMoveRadius / 4));
     EXPECT_FLOAT_EQ(stick.Vertical(), -0.25f);
-    hud.Up(kCentre);
+    hud.Up(kMoveCentre);
     EXPECT_TRUE(RingShown(stick));
     EXPECT_EQ(stick.Stick.background->anchoredPosition(), engine::Vector2(0, 0));
 }
@@ -67,26 +67,26 @@ TEST(MovementJoystickTest, DragsInsideTheDeadZoneReadZero) {
     HudWorld hud;
     auto& stick = hud.AddMoveStick(JoystickType::Floating);
     stick.Stick.deadZone = 0.2f;
-    hud.Down(kCentre);
-    hud.Move(kCentre + engine::Vector2(0.15f * R, 0));
+    hud.Down(kMoveCentre);
+    hud.Move(kMoveCentre + engine::Vector2(0.15f * kMoveRadius, 0));
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
-    hud.Move(kCentre + engine::Vector2(0.3f * R, 0));
+    hud.Move(kMoveCentre + engine::Vector2(0.3f * kMoveRadius, 0));
     EXPECT_FLOAT_EQ(stick.Horizontal(), 0.3f);
 }
 
 TEST(MovementJoystickTest, ALockDuringAPressZeroesTheStickAndTheLiftStillEndsTheMove) {
     HudWorld hud;
     auto& stick = hud.AddMoveStick(JoystickType::Floating);
-    hud.Down(kCentre);
-    hud.Move(kCentre + engine::Vector2(R, 0));
+    hud.Down(kMoveCentre);
+    hud.Move(kMoveCentre + engine::Vector2(kMoveRadius, 0));
     ASSERT_FLOAT_EQ(stick.Horizontal(), 1);
 
     hud.ui->LockAllButtons();
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
-    hud.Move(kCentre + engine::Vector2(0, R));
+    hud.Move(kMoveCentre + engine::Vector2(0, kMoveRadius));
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
 
-    hud.Up(kCentre + engine::Vector2(0, R));
+    hud.Up(kMoveCentre + engine::Vector2(0, kMoveRadius));
     EXPECT_EQ(hud.moveEnds, 1);
     EXPECT_FALSE(RingShown(stick));
 }
@@ -95,27 +95,27 @@ TEST(MovementJoystickTest, APressWhileLockedFiresNothingAndItsReleaseNeither) {
     HudWorld hud;
     auto& stick = hud.AddMoveStick(JoystickType::Floating);
     hud.ui->LockAllButtons();
-    hud.Down(kCentre);
-    hud.Move(kCentre + engine::Vector2(R, 0));
-    hud.Up(kCentre + engine::Vector2(R, 0));
+    hud.Down(kMoveCentre);
+    hud.Move(kMoveCentre + engine::Vector2(kMoveRadius, 0));
+    hud.Up(kMoveCentre + engine::Vector2(kMoveRadius, 0));
     EXPECT_EQ(hud.moveStarts, 0);
     EXPECT_EQ(hud.moveEnds, 0);
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
 
     hud.ui->UnlockAllButtons();
-    hud.Down(kCentre);
-    hud.Move(kCentre + engine::Vector2(R, 0));
+    hud.Down(kMoveCentre);
+    hud.Move(kMoveCentre + engine::Vector2(kMoveRadius, 0));
     EXPECT_FLOAT_EQ(stick.Horizontal(), 1);
 }
 
 TEST(MovementJoystickTest, AFixedJoystickTakesPressesAndEndsThemAtTheRelease) {
     HudWorld hud;
     auto& stick = hud.AddFixedStick();
-    hud.Down(kCentre);
+    hud.Down(kMoveCentre);
     EXPECT_TRUE(stick.IsFingerDownTriggered);
-    hud.Move(kCentre + engine::Vector2(-R / 2, 0));
+    hud.Move(kMoveCentre + engine::Vector2(-kMoveRadius / 2, 0));
     EXPECT_FLOAT_EQ(stick.Horizontal(), -0.5f);
-    hud.Up(kCentre + engine::Vector2(-R / 2, 0));
+    hud.Up(kMoveCentre + engine::Vector2(-kMoveRadius / 2, 0));
     EXPECT_FALSE(stick.IsFingerDownTriggered);
     EXPECT_EQ(stick.Direction(), engine::Vector2(0, 0));
 }

@@ -19,12 +19,9 @@ namespace {
 
 using testing::Click;
 using testing::Interactable;
+using testing::Label;
 using testing::LobbyWorld;
 using testing::Params;
-
-std::string Label(LobbyWorld& lobby, const std::string& name) {
-    return lobby.Object(name).GetComponent<engine::TextLabel>()->text();
-}
 
 float Bar(LobbyWorld& lobby, const std::string& name) {
     return lobby.Object(name).GetComponent<engine::Slider>()->value();

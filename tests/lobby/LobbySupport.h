@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "lobby/scene/BackgroundController.h"
 #include "lobby/scene/CameraController.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
@@ -25,6 +26,11 @@ inline void Click(LobbyWorld& lobby, const std::string& button) {
 
 inline bool Interactable(LobbyWorld& lobby, const std::string& button) {
     return lobby.Object(button).GetComponent<engine::Button>()->interactable();
+}
+
+// The text of a lobby label.
+inline std::string Label(LobbyWorld& lobby, const std::string& name) {
+    return lobby.Object(name).GetComponent<engine::TextLabel>()->text();
 }
 
 inline bool Active(LobbyWorld& lobby, const std::string& object) {

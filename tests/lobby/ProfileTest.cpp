@@ -21,12 +21,9 @@ namespace {
 using testing::Active;
 using testing::Click;
 using testing::Interactable;
+using testing::Label;
 using testing::LobbyWorld;
 using testing::Params;
-
-std::string Label(LobbyWorld& lobby, const std::string& name) {
-    return lobby.Object(name).GetComponent<engine::TextLabel>()->text();
-}
 
 std::string Sprite(LobbyWorld& lobby, const std::string& name) {
     return lobby.Object(name).GetComponent<engine::Image>()->sprite();

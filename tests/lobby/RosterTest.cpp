@@ -21,6 +21,7 @@ namespace {
 
 using testing::Click;
 using testing::Interactable;
+using testing::Label;
 using testing::LobbyWorld;
 using testing::Params;
 
@@ -40,10 +41,6 @@ std::vector<std::string> ActiveModels(LobbyWorld& lobby) {
         if (glimmet.BaseSceneGlimmet->gameObject().activeSelf())
             active.push_back(glimmet.BaseSceneGlimmet->PersistentData.AssetCode);
     return active;
-}
-
-std::string Label(LobbyWorld& lobby, const std::string& name) {
-    return lobby.Object(name).GetComponent<engine::TextLabel>()->text();
 }
 
 // Drags the roster's row one creature to the left (the next one comes to the centre).

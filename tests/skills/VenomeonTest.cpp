@@ -16,7 +16,7 @@
 namespace Glimmets::PvP::testing {
 namespace {
 
-constexpr float kYaws[3] = {0, -20, 20};
+constexpr float kVenomeonYaws[3] = {0, -20, 20};
 
 // Venomeon's shot, barrage (shoot points turned 0, -20 and 20 degrees) and, in slot 2, the mine
 // or the web trap, against a rival far ahead.
@@ -33,7 +33,7 @@ protected:
                        EffectPrefab<VenomeonPoisonBarrageAttackParticle>());
             barrage._secondaryAnimDelay = 0.5f;
             barrage._thirdAnimDelay = 0.75f;
-            for (float yaw : kYaws) {
+            for (float yaw : kVenomeonYaws) {
                 auto& point = engine::GameObject::Create("barrage", &form).transform();
                 point.SetLocalPosition({0, 0.5f, 0.6f});
                 point.SetLocalRotation(engine::Quat::Euler(0, yaw, 0));
@@ -133,7 +133,7 @@ TEST_F(VenomeonTest, TheBarrageLaunchesFromItsThreeShootPointsAlongTheirFacings)
         SCOPED_TRACE(i);
         EXPECT_NEAR(launches[i].at, times[i], 0.02);
         const engine::Vector3 d = launches[i].end - engine::Vector3(0, 0.5f, 0.6f);
-        EXPECT_NEAR(std::atan2(d.x, d.z) * 180 / 3.14159265f, kYaws[i], 0.5);
+        EXPECT_NEAR(std::atan2(d.x, d.z) * 180 / 3.14159265f, kVenomeonYaws[i], 0.5);
         EXPECT_NEAR(engine::Vec::Magnitude(d), 8, 0.05);
     }
 }

@@ -15,7 +15,7 @@
 namespace Glimmets::PvP::testing {
 namespace {
 
-constexpr float kYaws[3] = {-15, 0, 15};
+constexpr float kVidevYaws[3] = {-15, 0, 15};
 
 // Videv's crawl (shoot points turned -15, 0 and 15 degrees; the shredder uses the first two),
 // get-wild sweep and shredder, against a rival far ahead.
@@ -29,7 +29,7 @@ protected:
             SetUpSkill(wild, SkillType::Primary, EffectPrefab<ShredGetWildAttackParticle>());
             auto& shredder = form.AddComponent<ShredShredderAttack>();
             SetUpSkill(shredder, SkillType::Secondary, EffectPrefab<ShredShredderAttackParticle>());
-            for (float yaw : kYaws) {
+            for (float yaw : kVidevYaws) {
                 auto& point = engine::GameObject::Create("point", &form).transform();
                 point.SetLocalPosition({0, 0.5f, 0.6f});
                 point.SetLocalRotation(engine::Quat::Euler(0, yaw, 0));
@@ -60,7 +60,7 @@ TEST_F(VidevTest, TheCrawlFiresItsThreePointsInQuickSuccessionAndLetsGoOfTheActi
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(launches[i].at, 0.1f + 0.0125f * i, 0.02);
-        EXPECT_NEAR(Yaw(launches[i].end), kYaws[i], 0.5);
+        EXPECT_NEAR(Yaw(launches[i].end), kVidevYaws[i], 0.5);
         EXPECT_EQ(launches[i].effect->EndExplodeParticle->playCount(), 0) << "no end particle";
     }
     EXPECT_FALSE(Skill(0).IsUseOpen());
@@ -100,7 +100,7 @@ TEST_F(VidevTest, TheShredderAlternatesItsPointsAtItsFourTimes) {
         EXPECT_NEAR(Yaw(launches[i].end), 0, 0.5) << "along Videv's facing";
     }
     EXPECT_NEAR(launches[0].effect->transform().GetChild(0).localRotation().y,
-                engine::Quat::Euler(0, kYaws[0], 0).y, 1e-4)
+                engine::Quat::Euler(0, kVidevYaws[0], 0).y, 1e-4)
         << "the slash takes point 0's turn";
 }
 

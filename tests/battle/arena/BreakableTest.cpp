@@ -13,7 +13,7 @@ namespace {
 using engine::Vector3;
 using Types = PvPCharacterStateMachine::PlayerTypes;
 
-constexpr const char* kLayout = R"({
+constexpr const char* kBreakablesLayout = R"({
   "floor": { "center": [0, 0, 0], "size": [12, 12] },
   "breakables": [
     { "kind": "barrel", "center": [2, 0.5, 0], "size": [1, 1, 1], "health": 100, "drop": "hp" },
@@ -31,7 +31,7 @@ protected:
     BreakableTest() {
         EXPECT_TRUE(Content::RegisterLayers());
         battle.world.Create("treasure events").AddComponent<TreasureCaseBreakEvent>();
-        auto layout = ArenaLayout::Parse(kLayout, "breakables.json");
+        auto layout = ArenaLayout::Parse(kBreakablesLayout, "breakables.json");
         EXPECT_TRUE(layout) << layout.error;
         map = BuildArenaMap<DuelMap>(battle.world.scene(), *layout.layout, GameModeType::Duel);
         barrel = Get<BreakableBarrel>(0);

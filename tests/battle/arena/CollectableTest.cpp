@@ -15,7 +15,7 @@ namespace {
 using engine::Vector3;
 using Types = PvPCharacterStateMachine::PlayerTypes;
 
-constexpr const char* kLayout = R"({
+constexpr const char* kPickUpsLayout = R"({
   "floor": { "center": [0, 0, 0], "size": [12, 12] },
   "spawnPoints": [ [[-4, 0, -4]] ],
   "collectablePoints": [ [3, 0, 3] ],
@@ -48,7 +48,7 @@ class CollectableTest : public ::testing::Test {
 protected:
     CollectableTest() {
         EXPECT_TRUE(Content::RegisterLayers());
-        auto layout = ArenaLayout::Parse(kLayout, "pick-ups.json");
+        auto layout = ArenaLayout::Parse(kPickUpsLayout, "pick-ups.json");
         map = BuildArenaMap<DeathmatchMap>(battle.world.scene(), *layout.layout,
                                            GameModeType::Deathmatch);
         generator = &battle.world.Create("generator").AddComponent<CollectableGenerator>();

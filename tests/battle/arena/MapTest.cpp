@@ -18,7 +18,7 @@ using engine::Vector3;
 using Types = PvPCharacterStateMachine::PlayerTypes;
 
 // Team list 1 holds two points, team list 2 one; the safe circle shrinks from 5 to 2 in 10 s.
-constexpr const char* kLayout = R"({
+constexpr const char* kMapLayout = R"({
   "name": "MapTest",
   "floor": { "center": [0, 0, 0], "size": [12, 12] },
   "spawnPoints": [ [[-4, 0, -4], [4, 0, -4]], [[0, 0, 4]] ],
@@ -31,7 +31,7 @@ class MapTest : public ::testing::Test {
 protected:
     MapTest() {
         EXPECT_TRUE(Content::RegisterLayers());
-        auto layout = ArenaLayout::Parse(kLayout, "map-test.json");
+        auto layout = ArenaLayout::Parse(kMapLayout, "map-test.json");
         EXPECT_TRUE(layout) << layout.error;
         map = BuildArenaMap<DuelMap>(battle.world.scene(), *layout.layout, GameModeType::Duel);
         EXPECT_NE(map, nullptr);

@@ -13,15 +13,6 @@ std::vector<std::string> Keys(const AnalyticsLog& log) {
     return keys;
 }
 
-struct Battle {
-    explicit Battle(int host) {
-        EXPECT_TRUE(w.Connect());
-        SceneWorld::SelectMode(GameModeType::Duel);
-        w.Start(SceneWorld::MakeStart(host, {{1}, {2, 0, true}, {3, 0, true}}));
-    }
-    SceneWorld w;
-};
-
 TEST(BattleLogTest, TheRematchFlagShowsInTheNextBattleOnlyAndTheEndGameStampsTheBattleTime) {
     SceneWorld w;
     ASSERT_TRUE(w.Connect());
@@ -42,7 +33,7 @@ TEST(BattleLogTest, TheRematchFlagShowsInTheNextBattleOnlyAndTheEndGameStampsThe
 }
 
 TEST(BattleLogTest, EveryBattleEventCarriesItsParametersInOrder) {
-    Battle battle(1);
+    RunningBattle battle(1);
     battle.w.Player()->GlimmetController->PersistentData.GlimmetName = "Testy";
     PvPAnalyticsController& a = *battle.w.analytics;
     const std::vector<std::string> defaults = {"battle_id", "mode"};
@@ -79,7 +70,7 @@ TEST(BattleLogTest, EveryBattleEventCarriesItsParametersInOrder) {
 
 TEST(BattleLogTest, OnlyTheHostReportsItsBotsNumberedInRosterOrder) {
     {
-        Battle host(1);
+        RunningBattle host(1);
         auto logs = host.w.analytics->EnemyGlimmetStatLogs();
         ASSERT_EQ(logs.size(), 2u);
         for (int i = 0; i < 2; ++i) {
@@ -89,7 +80,7 @@ TEST(BattleLogTest, OnlyTheHostReportsItsBotsNumberedInRosterOrder) {
         }
         EXPECT_EQ(Keys(logs[0]).back(), "glimmet_hit_taken");
     }
-    Battle guest(2);
+    RunningBattle guest(2);
     EXPECT_TRUE(guest.w.analytics->EnemyGlimmetStatLogs().empty()) << "its bots are remoteAI";
 }
 

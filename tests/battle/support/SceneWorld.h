@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -173,6 +175,18 @@ private:
     void PlaceBattleScene();
     std::shared_ptr<platform::FakeTcpClient> Tcp() const;
     std::shared_ptr<platform::FakeUdpSocket> Udp() const;
+};
+
+// A connected battle of the local player (1) with the given others, set up and running.
+struct RunningBattle {
+    explicit RunningBattle(int host,
+                           std::vector<Participant> others = {{2, 0, true}, {3, 0, true}}) {
+        EXPECT_TRUE(w.Connect());
+        SceneWorld::SelectMode(GameModeType::Duel);
+        others.insert(others.begin(), Participant{1});
+        w.Start(SceneWorld::MakeStart(host, others));
+    }
+    SceneWorld w;
 };
 
 }  // namespace Glimmets::PvP::testing

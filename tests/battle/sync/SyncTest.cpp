@@ -30,17 +30,6 @@ int Messages(const SceneWorld& w, const std::string& text) {
     return count;
 }
 
-// A connected battle of the local player (1) with the given others, set up and running.
-struct Battle {
-    explicit Battle(int host, std::vector<Participant> others = {{2, 0, true}, {3, 0, true}}) {
-        EXPECT_TRUE(w.Connect());
-        SceneWorld::SelectMode(GameModeType::Duel);
-        others.insert(others.begin(), Participant{1});
-        w.Start(SceneWorld::MakeStart(host, others));
-    }
-    SceneWorld w;
-};
-
 TEST(SyncTest, TheTimersFollowTheSituationOfTheBattle) {
     struct Timers {
         float info;
@@ -83,7 +72,7 @@ TEST(SyncTest, TheTimersFollowTheSituationOfTheBattle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
-        Battle battle(c.host, c.others);
+        RunningBattle battle(c.host, c.others);
         if (c.then)
             c.then(battle.w);
         EXPECT_EQ(read(*battle.w.sync), c.timers);
@@ -92,14 +81,14 @@ TEST(SyncTest, TheTimersFollowTheSituationOfTheBattle) {
 
 TEST(SyncTest, UserInfoGoesOutForTheCharactersThisClientOwnsUnlessTheyUseASkill) {
     {
-        Battle host(1);
+        RunningBattle host(1);
         host.w.Step(4.1);
         EXPECT_EQ(Sent(host.w, "ui"), 6u) << "player and two bots, every 2 s";
         host.w.Character(3)->IsUsingSkill = true;
         host.w.Step(2);
         EXPECT_EQ(Sent(host.w, "ui"), 8u);
     }
-    Battle guest(2, {{2}, {3, 0, true}});
+    RunningBattle guest(2, {{2}, {3, 0, true}});
     const std::size_t before = Sent(guest.w, "ui");
     guest.w.Step(1);
     EXPECT_NEAR(static_cast<double>(Sent(guest.w, "ui") - before), 20, 1)
@@ -109,7 +98,7 @@ TEST(SyncTest, UserInfoGoesOutForTheCharactersThisClientOwnsUnlessTheyUseASkill)
 }
 
 TEST(SyncTest, TheHostIsClaimedAfterTwoAndAHalfSilentSecondsButNeverBeforeItWasHeard) {
-    Battle battle(2, {{2}, {3, 0, true}});
+    RunningBattle battle(2, {{2}, {3, 0, true}});
     SceneWorld& w = battle.w;
     w.freeze->Fire(true);
     w.Step(5);
@@ -127,7 +116,7 @@ TEST(SyncTest, TheHostIsClaimedAfterTwoAndAHalfSilentSecondsButNeverBeforeItWasH
 }
 
 TEST(SyncTest, ASilentRivalIsClaimedFromSevenAndAHalfSecondsAndOneNeverHeardAtOnce) {
-    Battle battle(1, {{2}, {3, 0, true}});
+    RunningBattle battle(1, {{2}, {3, 0, true}});
     SceneWorld& w = battle.w;
     w.Step(1.9);
     EXPECT_EQ(Sent(w, "cc"), 0u);
@@ -175,7 +164,7 @@ TEST(SyncTest, PingColoursAndTheHighAndLowPingReports) {
 }
 
 TEST(SyncTest, AnEchoedPingShowsItsRoundTripOnTheLabel) {
-    Battle battle(1);
+    RunningBattle battle(1);
     SceneWorld& w = battle.w;
     const std::int64_t now = engine::CurrentClock().UnixMilliseconds();
     for (int i = 0; i < 3; ++i)
@@ -188,7 +177,7 @@ TEST(SyncTest, AnEchoedPingShowsItsRoundTripOnTheLabel) {
 }
 
 TEST(SyncTest, TheReconnectReplyRestoresDeathsHealthAndFarPositionsThenUnfreezes) {
-    Battle battle(1);
+    RunningBattle battle(1);
     SceneWorld& w = battle.w;
     auto rules = &w.world.Create("duel").AddComponent<FakeModeRules>();
     w.flow->DuelCombatInterface = rules;
@@ -229,7 +218,7 @@ TEST(SyncTest, TheReconnectReplyRestoresDeathsHealthAndFarPositionsThenUnfreezes
 TEST(SyncTest, AReconnectReplyWithoutInfoOrADeadPlayerInDeathmatchAsksForTheGains) {
     for (bool deathmatch : {false, true}) {
         SCOPED_TRACE(deathmatch ? "dead in Deathmatch" : "no info");
-        Battle battle(1);
+        RunningBattle battle(1);
         SceneWorld& w = battle.w;
         SceneWorld::SelectMode(deathmatch ? GameModeType::Deathmatch : GameModeType::Duel);
         w.freeze->Fire(true);
@@ -249,7 +238,7 @@ TEST(SyncTest, AReconnectReplyWithoutInfoOrADeadPlayerInDeathmatchAsksForTheGain
 }
 
 TEST(SyncTest, AReconnectReplyNamingThisClientHostClaimsItBeforeItIsApplied) {
-    Battle battle(2, {{2}, {3, 0, true}});
+    RunningBattle battle(2, {{2}, {3, 0, true}});
     SceneWorld& w = battle.w;
     RoomInfoCommand info;
     info.host = 1;
@@ -264,7 +253,7 @@ TEST(SyncTest, AReconnectReplyNamingThisClientHostClaimsItBeforeItIsApplied) {
 }
 
 TEST(SyncTest, APauseHandsTheBotsBackAndTheResumeAsksForTheRoom) {
-    Battle battle(1);
+    RunningBattle battle(1);
     SceneWorld& w = battle.w;
     w.sync->OnApplicationPause(true);
     EXPECT_EQ(w.roster->HostUserId, 0);
@@ -297,7 +286,7 @@ TEST(SyncTest, ServerMessagesChangeWhoDrivesACharacter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        Battle battle(c.host, c.others);
+        RunningBattle battle(c.host, c.others);
         battle.w.DeliverMessage(c.message);
         battle.w.world.Frame();
         EXPECT_EQ(battle.w.Character(c.character)->PlayerType, c.type);
@@ -306,7 +295,7 @@ TEST(SyncTest, ServerMessagesChangeWhoDrivesACharacter) {
 }
 
 TEST(SyncTest, AKillOfACharacterAlreadyDeadHereChangesNothing) {
-    Battle battle(1);
+    RunningBattle battle(1);
     SceneWorld& w = battle.w;
     w.Character(3)->InstantKill();
     w.DeliverMessage(R"({"c":"k","victim":3,"killer":2})");
@@ -317,7 +306,7 @@ TEST(SyncTest, AKillOfACharacterAlreadyDeadHereChangesNothing) {
 }
 
 TEST(SyncTest, PeerDatagramsAreCheckedBeforeTheyMoveACharacter) {
-    Battle battle(2, {{2}, {3, 0, true}});
+    RunningBattle battle(2, {{2}, {3, 0, true}});
     SceneWorld& w = battle.w;
     UserInfoCommand unusable = Info(3);
     unusable.rw = 0;
@@ -345,7 +334,7 @@ TEST(SyncTest, PeerDatagramsAreCheckedBeforeTheyMoveACharacter) {
 }
 
 TEST(SyncTest, ALocalBotReportedByAnotherClientIsHandedOver) {
-    Battle battle(1, {{2}, {1000000003, 0, true}});
+    RunningBattle battle(1, {{2}, {1000000003, 0, true}});
     SceneWorld& w = battle.w;
     w.DeliverDatagram(Datagrams::Encode(Info(1000000003)));
     w.world.Frame();
@@ -360,7 +349,7 @@ namespace Glimmets::PvP::testing {
 namespace {
 
 TEST(SyncTest, TheUnfreezeSaysHelloBeforeTheHostReportsTheHealth) {
-    Battle battle(1);
+    RunningBattle battle(1);
     const auto tags = battle.w.DatagramTags();
     const auto hello = std::find(tags.begin(), tags.end(), "ua");
     const auto health = std::find(tags.begin(), tags.end(), "uh");
@@ -369,7 +358,7 @@ TEST(SyncTest, TheUnfreezeSaysHelloBeforeTheHostReportsTheHealth) {
 }
 
 TEST(SyncTest, LeavingTheBattleSceneClosesTheConnectionWithAFarewell) {
-    Battle battle(1);
+    RunningBattle battle(1);
     SceneWorld& w = battle.w;
     engine::DestroyImmediate(&w.sync->gameObject());
     EXPECT_EQ(w.transport->State(), SocketState::Closed);

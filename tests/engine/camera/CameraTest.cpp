@@ -6,15 +6,14 @@
 #include "engine/camera/Screen.h"
 #include "engine/math/Quaternions.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float kScreenTolerance = 1e-3f;
+
+using testing::ExpectNear;
 
 TEST(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
     struct Case {
@@ -34,22 +33,23 @@ TEST(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
         camera.transform().SetPosition({0, 0, -10});
         camera.SetOrthographic(c.orthographic);
 
-        ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {960, 540, 10});
-        ExpectNear(camera.WorldToScreenPoint(c.rightEdge), {1920, 540, 10});
-        ExpectNear(camera.WorldToViewportPoint(c.rightEdge), {1, 0.5f, 10});
-        ExpectNear(camera.ScreenToWorldPoint({1920, 540, 10}), c.rightEdge);
-        ExpectNear(camera.ViewportToWorldPoint({1, 0.5f, 10}), c.rightEdge);
+        ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {960, 540, 10}, kScreenTolerance);
+        ExpectNear(camera.WorldToScreenPoint(c.rightEdge), {1920, 540, 10}, kScreenTolerance);
+        ExpectNear(camera.WorldToViewportPoint(c.rightEdge), {1, 0.5f, 10}, kScreenTolerance);
+        ExpectNear(camera.ScreenToWorldPoint({1920, 540, 10}), c.rightEdge, kScreenTolerance);
+        ExpectNear(camera.ViewportToWorldPoint({1, 0.5f, 10}), c.rightEdge, kScreenTolerance);
         Ray ray = camera.ScreenPointToRay({960, 540});
-        ExpectNear(ray.origin(), {0, 0, -10 + camera.nearClipPlane()});
-        ExpectNear(ray.direction(), {0, 0, 1});
+        ExpectNear(ray.origin(), {0, 0, -10 + camera.nearClipPlane()}, kScreenTolerance);
+        ExpectNear(ray.direction(), {0, 0, 1}, kScreenTolerance);
 
         // A turned camera converts through its pose, and points round-trip.
         camera.transform().SetRotation(Quat::Euler(20, 35, 0));
         Vector3 point(1.5f, -2.0f, 4.0f);
-        ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(point)), point);
+        ExpectNear(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(point)), point,
+                   kScreenTolerance);
         Ray through = camera.ScreenPointToRay(Vector2(camera.WorldToScreenPoint(point)));
         float along = glm::dot(point - through.origin(), through.direction());
-        ExpectNear(through.GetPoint(along), point);
+        ExpectNear(through.GetPoint(along), point, kScreenTolerance);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(CameraTest, ViewportRectSetsThePixelRect) {
     EXPECT_EQ(camera.pixelRect(), Rect(960, 0, 960, 1080));
     EXPECT_EQ(camera.pixelWidth(), 960);
     EXPECT_FLOAT_EQ(camera.aspect(), 960.0f / 1080.0f);
-    ExpectNear(camera.WorldToScreenPoint({0, 0, 10}), {1440, 540, 10});
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 10}), {1440, 540, 10}, kScreenTolerance);
     Screen::SetResolution(1000, 500);
     EXPECT_EQ(camera.pixelRect(), Rect(500, 0, 500, 500));
 

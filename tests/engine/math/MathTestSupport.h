@@ -41,6 +41,18 @@ template <glm::length_t N>
     return ::testing::AssertionSuccess();
 }
 
+// Each component of actual within tolerance of expected's.
+inline void ExpectNear(const Vector2& actual, const Vector2& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
 // The same rotation (q and -q are the same): both turn the three axes alike.
 inline ::testing::AssertionResult SameRotation(const Quaternion& actual, const Quaternion& expected,
                                                float tolerance = 1e-4f) {

@@ -11,6 +11,7 @@
 #include "engine/math/Vectors.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace engine {
 namespace {
@@ -27,11 +28,7 @@ protected:
     testing::TestWorld world{0.1f};
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 TEST_F(TweenTransformTest, PropertyTweensEndOnTheirValues) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternions.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/engine/math/MathTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace engine {
@@ -12,10 +13,9 @@ namespace {
 
 using uitest::UiScene;
 
-void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+constexpr float kRectTolerance = 1e-3f;
+
+using testing::ExpectNear;
 
 TEST(UiRectTransformTest, AnchorsPivotAndSizeGiveTheRect) {
     testing::TestWorld world;
@@ -29,18 +29,18 @@ TEST(UiRectTransformTest, AnchorsPivotAndSizeGiveTheRect) {
     child.SetAnchoredPosition({10, 5});
 
     EXPECT_EQ(child.rect(), Rect(0, 0, 380, 50));
-    ExpectNear(Vector2(child.transform().localPosition()), {-190, -95});
-    ExpectNear(child.anchoredPosition(), {10, 5});
+    ExpectNear(Vector2(child.transform().localPosition()), {-190, -95}, kRectTolerance);
+    ExpectNear(child.anchoredPosition(), {10, 5}, kRectTolerance);
 
     // Stretched children follow a resize, keeping their anchored position.
     parent.SetSizeDelta({600, 300});
     EXPECT_EQ(child.rect(), Rect(0, 0, 580, 50));
-    ExpectNear(child.anchoredPosition(), {10, 5});
-    ExpectNear(Vector2(child.transform().localPosition()), {-290, -145});
+    ExpectNear(child.anchoredPosition(), {10, 5}, kRectTolerance);
+    ExpectNear(Vector2(child.transform().localPosition()), {-290, -145}, kRectTolerance);
 
     // Moving the transform moves the element.
     child.transform().Translate({3, 4, 0});
-    ExpectNear(child.anchoredPosition(), {13, 9});
+    ExpectNear(child.anchoredPosition(), {13, 9}, kRectTolerance);
 
     child.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 100);
     EXPECT_FLOAT_EQ(child.rect().width, 100);
@@ -83,20 +83,20 @@ TEST(UiRectTransformTest, ScreenPointToLocalPointOnAScaledCanvas) {
         Vector2 local;
         ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(centred, {1180, 650},
                                                                              view, local));
-        ExpectNear(local, {10, 5});
+        ExpectNear(local, {10, 5}, kRectTolerance);
         ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(corner, {1880, 30},
                                                                              view, local));
-        ExpectNear(local, {-10, 5});
+        ExpectNear(local, {-10, 5}, kRectTolerance);
         ExpectNear(RectTransformUtility::WorldToScreenPoint(view, centred.transform().position()),
-                   {1160, 640});
-        ExpectNear(corner.screenRect().position(), {1700, 20});
-        ExpectNear(corner.screenRect().size(), {200, 100});
+                   {1160, 640}, kRectTolerance);
+        ExpectNear(corner.screenRect().position(), {1700, 20}, kRectTolerance);
+        ExpectNear(corner.screenRect().size(), {200, 100}, kRectTolerance);
 
         // A new screen size rescales the canvas; the corner element stays in its corner.
         Screen::SetResolution(1280, 720);
         EXPECT_NEAR(ui.canvas.scaleFactor(), 4.0f / 3.0f, 1e-5f);
         ExpectNear(RectTransformUtility::WorldToScreenPoint(view, corner.transform().position()),
-                   {1280 - 10 * 4.0f / 3.0f, 10 * 4.0f / 3.0f});
+                   {1280 - 10 * 4.0f / 3.0f, 10 * 4.0f / 3.0f}, kRectTolerance);
     }
 }
 
@@ -117,7 +117,7 @@ TEST(UiRectTransformTest, ScreenPointConversionFailsWhenThePlaneIsMissed) {
     behind.transform().SetPosition({0, 0, 5});
     EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
         RectTransform::Of(behind), {960, 540}, &camera, local));
-    ExpectNear(local, {0, 0});
+    ExpectNear(local, {0, 0}, kRectTolerance);
 }
 
 TEST(UiRectTransformTest, ScalerBlendsWidthAndHeightInLogSpace) {
@@ -141,7 +141,7 @@ TEST(UiRectTransformTest, ScalerBlendsWidthAndHeightInLogSpace) {
         scaler.SetReferenceResolution({960, 540});
         scaler.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
-        ExpectNear(RectTransform::Of(object).rect().size(), c.screen / c.scale);
+        ExpectNear(RectTransform::Of(object).rect().size(), c.screen / c.scale, kRectTolerance);
     }
 }
 
