@@ -62,7 +62,7 @@ HudRectData Shifted(const HudRectData& rect, float dx) {
     return moved;
 }
 
-void RegisterSprite(const std::string& name) {
+void RegisterSpriteIfNamed(const std::string& name) {
     if (!name.empty())
         engine::SpriteRegistry::current().Register(name);
 }
@@ -167,7 +167,7 @@ void BuildWanted(GameObject& root) {
     auto& hud = Root<PvP::UI::WantedCombatInterface>(root);
     hud.Indicators = Indicators(root, all.Indicators);
     for (const auto* sprite : {&data.ActiveSprite, &data.DeactiveSprite})
-        RegisterSprite(*sprite);
+        RegisterSpriteIfNamed(*sprite);
     hud._activeSprite = data.ActiveSprite;
     hud._deactiveSprite = data.DeactiveSprite;
     hud.arrowTextureType1 = data.ArrowTextureType1;
@@ -264,7 +264,7 @@ void BuildTeam(GameObject& root) {
     hud._team2InterfaceElement.ProfileImages = Row(root, "Team2Profile", data.Team2Portraits, true);
     hud._scoreBoardIcons = Row(root, "ScoreBoardIcon", data.ScoreboardIcons, false);
     for (const auto* sprite : {&data.BlueScoreboardIcon, &data.RedScoreboardIcon})
-        RegisterSprite(*sprite);
+        RegisterSpriteIfNamed(*sprite);
     hud._blueScoreboardIcon = data.BlueScoreboardIcon;
     hud._redScoreboardIcon = data.RedScoreboardIcon;
     hud._roundWonPopUp = &Popup(root, "RoundWonPopUp", data.Popup);
