@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/services/FindService.h"
+#include "lobby/trophy_road/MaximumFame.h"
 #include "lobby/trophy_road/TrophyButtonGUIItem.h"
 #include "online/catalogue/GlimmetDataService.h"
 #include "online/trophy/TrophyRoadService.h"
@@ -12,13 +13,6 @@ namespace Glimmets::PvPBase::TrophyRoad {
 namespace {
 
 constexpr int kBeyondLastTrophy = 99999;
-
-int MaximumFame(const UserDataService* userData) {
-    if (!userData || !userData->userData.profileData ||
-        !userData->userData.profileData->userBalance)
-        return 0;
-    return userData->userData.profileData->userBalance->MaximumFame;
-}
 
 TrophyButtonGUIItem NextTrophy(const std::vector<TrophyItemData>& trophies, int fame) {
     const int last = static_cast<int>(trophies.size()) - 1;

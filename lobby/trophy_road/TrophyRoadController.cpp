@@ -9,20 +9,11 @@
 #include "lobby/scene/MainMenuCanvasController.h"
 #include "lobby/scene/PvPBaseSceneControllerService.h"
 #include "lobby/scene/PvpBaseSceneUiController.h"
+#include "lobby/trophy_road/MaximumFame.h"
 #include "online/trophy/TrophyRoadService.h"
 #include "online/user/UserDataService.h"
 
 namespace Glimmets::PvPBase::TrophyRoad {
-namespace {
-
-int MaximumFame(const UserDataService* userData) {
-    if (!userData || !userData->userData.profileData ||
-        !userData->userData.profileData->userBalance)
-        return 0;
-    return userData->userData.profileData->userBalance->MaximumFame;
-}
-
-}  // namespace
 
 void TrophyRoadController::Init() {
     _baseSceneControllerService = FindService<PvPBaseSceneControllerService>();
