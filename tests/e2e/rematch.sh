@@ -13,7 +13,7 @@ trap 'kill $client $server 2>/dev/null || true; rm -rf "$data"' EXIT
 source "$root/tests/e2e/battle_servers.sh"
 
 content_with_a_quick_storm "$data/content"
-start_devserver "$data/devserver" "$data/content" --round-seconds 40 --fill-seconds 1 --seed 5
+start_devserver "$data/devserver" "$data/content" --round-seconds 25 --fill-seconds 1 --seed 5
 client_run() {
   exec "$build/app/glimmets" --headless --data-dir "$data/client" --content-dir "$data/content" \
     --backend-url "http://127.0.0.1:$http" --udp-port "$udp" "$@"
