@@ -37,7 +37,7 @@ while t < 80:
 json.dump(entries, open(sys.argv[1], "w"))
 PY
 
-DATA_DIR=$data RUN_SECONDS=80 scripts/run-local.sh "$build" --input-script "$data/thumb.json" \
+DATA_DIR=$data RUN_SECONDS=60 scripts/run-local.sh "$build" --input-script "$data/thumb.json" \
   > "$data/first.out" 2>&1 || true
 grep -q "Scene request: PvPTutorial" "$data/first.out" || fail "a new player skipped the tutorial" first
 for event in tutorial_start pill_collected_tutorial basic_attack_tutorial skill1_used_tutorial \
