@@ -26,6 +26,14 @@ int KeyIndex(KeyCode key) {
     return key == KeyCode::None || key == KeyCode::Count ? -1 : static_cast<int>(key);
 }
 
+// Whether a line containing text was written since the last take; the capture is emptied.
+bool TakeWritten(LogCapture& capture, std::string_view text) {
+    std::vector<LogEntry> lines = capture.Take();
+    return std::any_of(lines.begin(), lines.end(), [&](const LogEntry& line) {
+        return line.text.find(text) != std::string::npos;
+    });
+}
+
 // Events of one channel (a touch, a key, a mouse button) apply in the order they came.
 std::pair<int, int> Channel(const InputEvent& event) {
     using Kind = InputEvent::Kind;
@@ -131,11 +139,7 @@ bool InputSystem::AwaitLog(const InputScript::Entry& entry, double elapsed) {
         playing_->awaited = std::make_unique<LogCapture>();
         return false;
     }
-    std::vector<LogEntry> lines = playing_->awaited->Take();
-    bool written = std::any_of(lines.begin(), lines.end(), [&](const LogEntry& line) {
-        return line.text.find(entry.awaitLog) != std::string::npos;
-    });
-    if (!written)
+    if (!TakeWritten(*playing_->awaited, entry.awaitLog))
         return false;
     playing_->awaited.reset();
     // Script time resumes from the awaited entry's time.
@@ -146,10 +150,7 @@ bool InputSystem::AwaitLog(const InputScript::Entry& entry, double elapsed) {
 bool InputSystem::EndedByLog() {
     if (!playing_->ending)
         return false;
-    std::vector<LogEntry> lines = playing_->ending->Take();
-    if (std::none_of(lines.begin(), lines.end(), [&](const LogEntry& line) {
-            return line.text.find(playing_->endOn) != std::string::npos;
-        }))
+    if (!TakeWritten(*playing_->ending, playing_->endOn))
         return false;
     playing_.reset();
     // A finger with an event still queued ends as that event says.
