@@ -146,10 +146,10 @@ void PvPAICombatController::ApplyUserInfo(const UserInfoCommand& cmd) {
         return;
     }
     if (!cmd.dead)
-        _awaitingOwnerRevive = false;
+        AwaitingOwnerRevive = false;
     if (character->IsDead && !cmd.dead)
         engine::Log::Error("Revive = " + std::to_string(character->Id));
-    else if (!character->IsDead && cmd.dead && !_awaitingOwnerRevive) {
+    else if (!character->IsDead && cmd.dead && !AwaitingOwnerRevive) {
         character->InstantKill();
         return;
     }

@@ -36,16 +36,12 @@ public:
     PvPAICombatState GetCloseTargets(float x, float z) const;
     // Posts the datagram, copied, to the main thread.
     void ProcessUserInfo(const UserInfoCommand& cmd) override;
-    // Revived here on this client's clock: until its owner reports it alive, the owner's user
-    // info still saying dead is late news, not a second death.
-    void AwaitOwnerRevive() { _awaitingOwnerRevive = true; }
 
 private:
     void ApplyUserInfo(const UserInfoCommand& cmd);
     void ShowVision(float x, float z) const;
 
     engine::Tween _moveTween;
-    bool _awaitingOwnerRevive = false;
 };
 
 }  // namespace Glimmets::PvP

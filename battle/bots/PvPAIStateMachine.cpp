@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "battle/bots/PvPAIAgentController.h"
-#include "battle/bots/PvPAICombatController.h"
 #include "battle/bots/PvPAIHealthController.h"
 #include "battle/bots/PvpAIBuffController.h"
 #include "battle/bots/decisions/AIDecisionMaker.h"
@@ -154,9 +153,6 @@ void PvPAIStateMachine::InstantKill() {
 void PvPAIStateMachine::Revive(const engine::Vector3& position) {
     PvPCharacterStateMachine::Revive(position);
     SetBodyEnabled(true);
-    auto* combat = CombatController ? CombatController->GetType<PvPAICombatController>() : nullptr;
-    if (combat && !IsOwnedLocally())
-        combat->AwaitOwnerRevive();
     if (AgentController)
         AgentController->Warp(position);
     if (DecisionMaker)

@@ -329,6 +329,8 @@ std::string PvPCharacterStateMachine::LogName() const {
 void PvPCharacterStateMachine::Revive(const engine::Vector3& position) {
     IsDead = false;
     engine::Log::Info(LogName() + " revived");
+    if (CombatController && !IsOwnedLocally())
+        CombatController->AwaitingOwnerRevive = true;
     transform().SetPositionAndRotation(position, engine::Quaternion(1, 0, 0, 0));
     if (Team == 2)
         transform().SetRotation(engine::Quat::Euler(0, 180, 0));

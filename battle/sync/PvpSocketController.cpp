@@ -215,7 +215,9 @@ void PvpSocketController::ApplyUserHealth(const UserHealthCommand& command) {
     if (!character || !character->CombatController)
         return;
     auto& combat = *character->CombatController;
-    if (auto* health = combat.CharacterHealthController.Get())
+    // Health from before this client's revive is not applied; it still answers a hit in flight.
+    auto* health = combat.CharacterHealthController.Get();
+    if (health && !combat.AwaitingOwnerRevive)
         health->UpdateHealth(command.hp, command.hr, false);
     combat.IsTakingDamage = false;
 }
@@ -577,6 +579,8 @@ void PvpSocketController::OnKillMessage(const GlimmetDeathMessage& kill) {
     auto* roster = Roster();
     auto* victim = Character(kill.victim, "Kill message");
     if (!victim || victim->IsDead || victim == roster->InstantiatedPlayer.Get())
+        return;
+    if (victim->CombatController && victim->CombatController->AwaitingOwnerRevive)
         return;
     if (auto* bot = victim->GetType<IBotControl>())
         bot->EnterDeadState();

@@ -50,6 +50,10 @@ public:
     std::optional<std::int64_t> RivalLastMessageReceivedTime;
     // The dead flag of the last user-info datagram about this character: its owner's word.
     bool OwnerReportsDead = false;
+    // Revived here on this client's clock while another client owns it: until its owner reports
+    // it alive, the owner's word that it is dead or hurt (user info, kill message, health) is
+    // late news from before the revive.
+    bool AwaitingOwnerRevive = false;
     // Raised with the dealer after every accepted hit.
     engine::ListenerList<PvPCharacterStateMachine*> OnDamageTaken;
     engine::Ref<PvPCharacterHealthController> CharacterHealthController;

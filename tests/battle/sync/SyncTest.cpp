@@ -305,6 +305,24 @@ TEST(SyncTest, AKillOfACharacterAlreadyDeadHereChangesNothing) {
     EXPECT_FALSE(w.Player()->IsDead) << "the local player dies through its own health";
 }
 
+TEST(SyncTest, TheOwnersLateKillAndHealthDoNotKillABotRevivedHereFirst) {
+    // Bot 3 is host 2's; it died here and was revived here before its owner revived it.
+    RunningBattle battle(2, {{2}, {3, 0, true}});
+    SceneWorld& w = battle.w;
+    auto* bot = w.Character(3);
+    bot->InstantKill();
+    bot->Revive(engine::Vector3(0.0f));
+    UserHealthCommand late;
+    late.u = 3;
+    late.hp = 0;
+    w.DeliverMessage(R"({"c":"k","victim":3,"killer":2})");
+    w.DeliverDatagram(Datagrams::Encode(late));
+    w.world.Frame();
+    EXPECT_FALSE(bot->IsDead);
+    EXPECT_TRUE(w.Bot(3)->driver.empty());
+    EXPECT_GT(bot->HealthController()->GetHealth(), 0);
+}
+
 TEST(SyncTest, PeerDatagramsAreCheckedBeforeTheyMoveACharacter) {
     RunningBattle battle(2, {{2}, {3, 0, true}});
     SceneWorld& w = battle.w;
