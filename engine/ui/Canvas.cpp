@@ -86,7 +86,7 @@ Rect Canvas::pixelRect() const {
 }
 
 void Canvas::Refresh() {
-    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace)
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas())
         return;
     Rect pixels = pixelRect();
     if (pixels.width <= 0.0f || pixels.height <= 0.0f)

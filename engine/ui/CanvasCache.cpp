@@ -25,14 +25,6 @@ std::vector<int> HierarchyPath(const GameObject& object, const std::vector<Scene
     return path;
 }
 
-bool UnderEnabledCanvases(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (const Canvas* canvas : o->GetComponents<Canvas>())
-            if (!canvas->enabled())
-                return false;
-    return true;
-}
-
 }  // namespace
 
 CanvasCache::CanvasCache(SceneManager& scenes, TransformJournal& journal)
@@ -57,6 +49,12 @@ void CanvasCache::RemoveCanvas(Canvas& canvas) {
 
 const std::vector<CanvasCache::Root>& CanvasCache::Roots() {
     if (stale_)
+        Rebuild();
+    return roots_;
+}
+
+const std::vector<CanvasCache::Root>& CanvasCache::RaycastRoots() {
+    if (stale_ || targetsStale_)
         Rebuild();
     return roots_;
 }
@@ -93,15 +91,35 @@ void CanvasCache::Rebuild() {
     for (const Placed& p : placed) {
         Root& root = roots_.emplace_back(Root{p.canvas, {}, {}});
         const GameObject& top = p.canvas->gameObject();
-        for (Graphic* graphic : top.GetComponentsInChildren<Graphic>())
-            if (graphic->inEventSystem_ && UnderEnabledCanvases(graphic->gameObject()) &&
-                CanvasGroup::AllowsRaycasts(graphic->gameObject()))
+        // A root canvas has no canvas above it; groups above it may still stop raycasts.
+        const GameObject* above = top.parent();
+        Collect(top, above ? CanvasGroup::AllowsRaycasts(*above) : true, true, root);
+    }
+    stale_ = targetsStale_ = false;
+}
+
+void CanvasCache::Collect(const GameObject& object, bool raycastsAllowed, bool canvasesEnabled,
+                          Root& root) {
+    if (!object.activeInHierarchy())
+        return;
+    for (const auto& component : object.components()) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get()))
+            canvasesEnabled = canvasesEnabled && canvas->enabled();
+        else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()))
+            raycastsAllowed =
+                raycastsAllowed && (!group->isActiveAndEnabled() || group->blocksRaycasts());
+    }
+    for (const auto& component : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            if (graphic->inEventSystem_ && canvasesEnabled && raycastsAllowed)
                 root.targets.push_back(graphic);
-        for (GridLayoutGroup* grid : top.GetComponentsInChildren<GridLayoutGroup>())
+        } else if (auto* grid = dynamic_cast<GridLayoutGroup*>(component.get())) {
             if (grid->inEventSystem_)
                 root.grids.push_back(grid);
+        }
     }
-    stale_ = false;
+    for (const auto& child : object.children())
+        Collect(*child, raycastsAllowed, canvasesEnabled, root);
 }
 
 }  // namespace engine

@@ -26,15 +26,15 @@ void CanvasGroup::SetBlocksRaycasts(bool blocks) {
     if (blocks == blocksRaycasts_)
         return;
     blocksRaycasts_ = blocks;
-    EventSystem::UiChanged();
+    EventSystem::RaycastTargetsChanged();
 }
 
 void CanvasGroup::OnEnableInternal() {
-    EventSystem::UiChanged();
+    EventSystem::RaycastTargetsChanged();
 }
 
 void CanvasGroup::OnDisableInternal() {
-    EventSystem::UiChanged();
+    EventSystem::RaycastTargetsChanged();
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

@@ -85,6 +85,11 @@ void EventSystem::UiChanged() {
         events->cache_.MarkStale();
 }
 
+void EventSystem::RaycastTargetsChanged() {
+    if (EventSystem* events = Find())
+        events->cache_.MarkTargetsStale();
+}
+
 void EventSystem::RefreshCanvases() {
     for (const CanvasCache::Root& root : cache_.Roots()) {
         root.canvas->Refresh();
@@ -94,7 +99,7 @@ void EventSystem::RefreshCanvases() {
 }
 
 Graphic* EventSystem::Raycast(const Vector2& screenPoint) const {
-    const std::vector<CanvasCache::Root>& roots = cache_.Roots();
+    const std::vector<CanvasCache::Root>& roots = cache_.RaycastRoots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         const Camera* camera = root->canvas->eventCamera();
         for (auto graphic = root->targets.rbegin(); graphic != root->targets.rend(); ++graphic)

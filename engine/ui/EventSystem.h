@@ -36,9 +36,11 @@ public:
 
     void AddCanvas(Canvas& canvas) { cache_.AddCanvas(canvas); }
     void RemoveCanvas(Canvas& canvas) { cache_.RemoveCanvas(canvas); }
-    // Tells the current engine's event system, if there is one, that a graphic, canvas group or
-    // layout group was enabled or disabled or changed how it takes part in routing.
+    // Tell the current engine's event system, if there is one, that a layout group was enabled
+    // or disabled or a canvas changed its sorting order; that a graphic or canvas group was
+    // enabled or disabled or changed how it takes part in routing.
     static void UiChanged();
+    static void RaycastTargetsChanged();
     // Places every root canvas for the current screen and lays out its grids.
     void RefreshCanvases();
 

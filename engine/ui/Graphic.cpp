@@ -22,12 +22,12 @@ Canvas* Graphic::canvas() const {
 
 void Graphic::OnEnableInternal() {
     inEventSystem_ = true;
-    EventSystem::UiChanged();
+    EventSystem::RaycastTargetsChanged();
 }
 
 void Graphic::OnDisableInternal() {
     inEventSystem_ = false;
-    EventSystem::UiChanged();
+    EventSystem::RaycastTargetsChanged();
 }
 
 }  // namespace engine

@@ -69,6 +69,29 @@ TEST(UiEventSystemTest, PassedOverWidgetsLetThePressThrough) {
     }
 }
 
+TEST(UiEventSystemTest, GroupsOnAParentOrAboveTheCanvasPassOverEverythingUnderThem) {
+    UiScene ui;
+    ui.AddRecorder("below", {0, 0});
+    GameObject& holder = ui.world.Create("holder", &ui.canvasObject);
+    RectTransform::Of(holder);
+    auto& group = holder.AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    ui.AddRecorder("top", {0, 0}, {100, 100}, &holder);
+    auto firstPressed = [&ui] {
+        ui.log.clear();
+        ui.Tap(ScreenPoint({0, 0}));
+        return ui.log.empty() ? std::string() : ui.log.front();
+    };
+    EXPECT_EQ(firstPressed(), "below:down");
+    group.SetBlocksRaycasts(true);
+    EXPECT_EQ(firstPressed(), "top:down");
+
+    GameObject& outer = ui.world.Create("outer");
+    outer.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    ui.canvasObject.transform().SetParent(&outer.transform());
+    EXPECT_EQ(firstPressed(), "");
+}
+
 // "top" is drawn over "below" and takes the first press; after each change the next press goes
 // where it should.
 TEST(UiEventSystemTest, ChangesAfterAPressAreRoutedOnTheNext) {
