@@ -23,7 +23,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/TextLabel.h"
-#include "online/catalogue/DataAsset.h"
 
 namespace Glimmets::Content {
 namespace {
@@ -116,8 +115,7 @@ void BuildTestScene(engine::Scene& scene) {
     // One scope: nothing of the battle scene wakes before the test scene has changed it.
     engine::BuildScope build;
     BuildBattleScene(scene);
-    Catalogue().RegisterDataFile(kTestSceneData, "data/TestScene.json");
-    const auto data = ReadDataAsset<TestSceneData>(kTestSceneData).value_or(TestSceneData{});
+    const auto data = ReadSceneData<TestSceneData>(kTestSceneData, "data/TestScene.json");
     auto* service = InScene<PvP::PvPControllerService>(scene);
     if (!service || !service->CombatController) {
         engine::Log::Error("The test scene has no battle service");

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "content/battle/BattleScene.h"
 #include "content/devtools/VisionSceneData.h"
 #include "devtools/vision/ExampleDirection.h"
 #include "devtools/vision/FovExample.h"
 #include "devtools/vision/FovExampleLast.h"
 #include "devtools/vision/FovExampleNew.h"
 #include "devtools/vision/ReflectExample.h"
-#include "engine/AssetCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -17,7 +17,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "online/catalogue/DataAsset.h"
 
 namespace Glimmets::Content {
 namespace {
@@ -105,9 +104,7 @@ void AddAimTests(engine::Scene& scene, engine::Transform& target, const VisionSc
 
 void BuildVisionScene(engine::Scene& scene) {
     engine::BuildScope build;
-    auto& catalogue = engine::Engine::Current().Module<engine::AssetCatalogue>();
-    catalogue.RegisterDataFile(kVisionSceneData, "data/VisionScene.json");
-    const auto data = ReadDataAsset<VisionSceneData>(kVisionSceneData).value_or(VisionSceneData{});
+    const auto data = ReadSceneData<VisionSceneData>(kVisionSceneData, "data/VisionScene.json");
     AddBoxes(scene, data.Boxes);
     engine::Transform& target = AddAt(scene, "Target", ToVector3(data.Target)).transform();
     AddCones(scene, target, data);
