@@ -24,7 +24,9 @@ void FovExample::Start() {
     rays_ = _rayCount;
     _vertices.assign(rays_ + 2, engine::Vector3(0.0f));
     _uv.assign(rays_ + 2, engine::Vector2(0.0f));
-    _triangles.assign(3 * rays_, 0);
+    _triangles.clear();
+    for (int i = 1; i <= rays_; ++i)
+        _triangles.insert(_triangles.end(), {0, i, i + 1});
 }
 
 void FovExample::LateUpdate() {
@@ -37,11 +39,6 @@ void FovExample::LateUpdate() {
         const engine::Vector3 direction = GetVectorFromAngle(angle);
         const auto hit = engine::Physics::Raycast(position, direction, distance);
         _vertices[i + 1] = hit ? hit->point - position : _origin + direction * distance;
-        if (i >= 1) {
-            _triangles[3 * (i - 1)] = 0;
-            _triangles[3 * (i - 1) + 1] = i;
-            _triangles[3 * (i - 1) + 2] = i + 1;
-        }
     }
     _mesh->SetVertices(_vertices);
     _mesh->SetUV(_uv);
