@@ -25,9 +25,10 @@ void ReflectExample::Update() {
     for (int i = 0; i < reflections; ++i) {
         const auto hit = engine::Physics::Raycast(origin, direction, remaining);
         if (!hit) {
-            // The same ray is cast again in the passes left, each adding the same end.
-            points.push_back(origin + direction * remaining);
-            continue;
+            // Each pass left would cast this same ray again and add the same end.
+            points.insert(points.end(), static_cast<std::size_t>(reflections - i),
+                          origin + direction * remaining);
+            break;
         }
         points.push_back(hit->point);
         if (!hit->collider || hit->collider->tag() != kBounceTag)
