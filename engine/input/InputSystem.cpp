@@ -17,10 +17,6 @@ bool IsTouch(InputEvent::Kind kind) {
     return kind <= InputEvent::Kind::TouchCancel;
 }
 
-bool TouchHasEnded(const Touch& touch) {
-    return HasEnded(touch.phase);
-}
-
 // The button index of a key; -1 (no button) for None and Count.
 int KeyIndex(KeyCode key) {
     return key == KeyCode::None || key == KeyCode::Count ? -1 : static_cast<int>(key);
@@ -98,7 +94,7 @@ std::vector<Touch> InputSystem::pointers() const {
 }
 
 void InputSystem::Update() {
-    std::erase_if(touches_, TouchHasEnded);
+    std::erase_if(touches_, [](const Touch& touch) { return HasEnded(touch.phase); });
     for (Touch& touch : touches_) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2(0.0f);
@@ -158,7 +154,7 @@ bool InputSystem::EndedByLog() {
         bool queued = std::any_of(queue_.begin(), queue_.end(), [&](const InputEvent& event) {
             return Channel(event) == std::pair{0, touch.fingerId};
         });
-        if (!queued && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+        if (!queued && !HasEnded(touch.phase))
             queue_.push_back(InputEvent::TouchCancel(touch.fingerId, touch.position));
     }
     return true;
