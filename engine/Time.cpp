@@ -13,8 +13,8 @@ float Time::time() {
     return static_cast<float>(SharedTimeState().time);
 }
 float Time::deltaTime() {
-    return SharedTimeState().inFixedStep ? SharedTimeState().fixedDeltaTime
-                                         : SharedTimeState().deltaTime;
+    const TimeState& state = SharedTimeState();
+    return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
 }
 float Time::unscaledTime() {
     return static_cast<float>(SharedTimeState().unscaledTime);
