@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <type_traits>
 
 #include "engine/math/MathTypes.h"
 
@@ -41,16 +42,12 @@ template <glm::length_t N>
     return ::testing::AssertionSuccess();
 }
 
-// Each component of actual within tolerance of expected's.
-inline void ExpectNear(const Vector2& actual, const Vector2& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+// Each component of actual within tolerance of expected's (expected may be a braced list).
+template <glm::length_t N>
+void ExpectNear(const glm::vec<N, float, glm::defaultp>& actual,
+                const std::type_identity_t<glm::vec<N, float, glm::defaultp>>& expected,
+                float tolerance = 1e-4f) {
+    EXPECT_TRUE(Near(actual, expected, tolerance));
 }
 
 // The same rotation (q and -q are the same): both turn the three axes alike.
