@@ -1,7 +1,7 @@
 # Shared by the battle e2e tests (sourced): a content copy whose Duel and Team storms close in
 # within seconds instead of a minute or more (the Duel's down to 1 unit, past its spawn points
-# near the centre), so that idle characters meet them in a short round; the devserver on free loopback ports over that content; clients played until their
-# battle ends.
+# near the centre), so that idle characters meet them in a short round; the devserver on free
+# loopback ports over that content; clients played until their battle ends.
 
 # begin_run: sets data, a temporary folder for the run's files; when the script exits, the
 # devserver and the clients the run started are stopped and the folder removed.
