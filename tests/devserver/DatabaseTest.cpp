@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <stdexcept>
 
 #include "devserver/storage/DatabaseError.h"
 #include "devserver/storage/Transaction.h"
+#include "tests/devserver/ErrorOf.h"
 #include "tests/devserver/TempFolder.h"
 
 namespace devserver {
@@ -23,16 +23,6 @@ std::vector<std::string> Names(Database& database) {
 
 void Add(Database& database, std::string_view name) {
     database.Prepare("INSERT INTO people (name) VALUES (?)").Bind(1, name).Run();
-}
-
-// The message of the DatabaseError that call throws, or "no error".
-std::string DatabaseErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const DatabaseError& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 class DatabaseTest : public ::testing::Test {
@@ -80,7 +70,7 @@ TEST_F(DatabaseTest, TransactionsKeepWhatTheyCommitAndUndoTheRest) {
     EXPECT_EQ(Names(database_), std::vector<std::string>{"ann"})
         << "an inner commit is undone with its outer transaction";
 
-    std::string error = DatabaseErrorOf([&] { Add(database_, "ann"); });
+    std::string error = testing::ErrorOf<DatabaseError>([&] { Add(database_, "ann"); });
     EXPECT_NE(error.find("UNIQUE constraint failed: people.name"), std::string::npos) << error;
     Add(database_, "eve");
     EXPECT_EQ(Names(database_), (std::vector<std::string>{"ann", "eve"}))
@@ -94,7 +84,7 @@ TEST(DatabaseFileTest, AFileKeepsItsRowsAndIsHeldByOneConnectionAtATime) {
         Database database = Database::OpenFile(file);
         database.Execute("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT UNIQUE)");
         Add(database, "ann");
-        std::string error = DatabaseErrorOf([&] { Database::OpenFile(file); });
+        std::string error = testing::ErrorOf<DatabaseError>([&] { Database::OpenFile(file); });
         EXPECT_NE(error.find(file.string()), std::string::npos) << error;
         EXPECT_NE(error.find("in use by another connection"), std::string::npos) << error;
     }
@@ -113,7 +103,7 @@ TEST(DatabaseFileTest, AFileThatIsNoDatabaseFailsToOpenWithItsReason) {
     };
     for (const auto& [name, reason] : cases) {
         const auto file = folder.Path() / name;
-        std::string error = DatabaseErrorOf([&] { Database::OpenFile(file); });
+        std::string error = testing::ErrorOf<DatabaseError>([&] { Database::OpenFile(file); });
         EXPECT_EQ(error, "cannot open the database " + file.string() + ": " + reason);
     }
 }

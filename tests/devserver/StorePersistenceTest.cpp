@@ -8,27 +8,19 @@
 #include "devserver/backend/Store.h"
 #include "devserver/backend/StoreSchema.h"
 #include "devserver/storage/DatabaseError.h"
+#include "tests/devserver/ErrorOf.h"
 #include "tests/devserver/TempFolder.h"
 
 namespace devserver {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ErrorOf;
 
 int Pragma(Database& database, const char* pragma) {
     Statement read = database.Prepare(pragma);
     read.Step();
     return read.Int(0);
-}
-
-// The message of what call throws, or "no error".
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 class StorePersistenceTest : public ::testing::Test {
