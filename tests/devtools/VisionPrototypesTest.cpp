@@ -14,19 +14,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/DebugLines.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/engine/math/MathTestSupport.h"
 
 namespace Glimmets {
 namespace {
 
 using engine::Vector3;
-
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+using engine::testing::ExpectNear;
 
 // The local direction of a cone's ray at d degrees: (cos(d + 90), 0, sin(d + 90)).
 Vector3 ConeDirection(float degrees) {
