@@ -6,8 +6,8 @@ Once each round has started ("Unfreeze"), the player's thumb walks the glimmet a
 towards the side where the enemies start (down the screen), then keeps tapping the basic attack
 and the two skills (a tap aims at the nearest enemy in range; a skill still cooling down ignores
 it). The round's time runs from the start message, some seconds before the battle unfreezes, so
-the thumb stops 6 s short of it; and it stops at once when the game ends early ("eg"): no touch
-reaches the end screen."""
+the thumb stops 6 s short of it; and it stops at once when the game ends early, at the gain
+message every mode logs before its end screen: no touch reaches the end screen."""
 import json
 import sys
 
@@ -46,7 +46,7 @@ def round_of_play(start, seconds):
 
 def main():
     round_seconds, rounds = float(sys.argv[1]), int(sys.argv[2])
-    entries = [{"t": 0, "endOnLog": "SOCKET (eg)"}]
+    entries = [{"t": 0, "endOnLog": "SOCKET (gain): "}]
     for i in range(rounds):
         entries += round_of_play(i * round_seconds, round_seconds)
     json.dump(sorted(entries, key=lambda e: e["t"]), sys.stdout)
