@@ -1,7 +1,6 @@
 #include "tutorial/kits/videv/TutorialShredGetWildAttack.h"
 
 #include "engine/Time.h"
-#include "engine/tween/Tweens.h"
 #include "skills/kits/Videv/ShredGetWildAttackParticle.h"
 #include "tutorial/characters/TutorialCharacterStateMachine.h"
 
@@ -32,20 +31,6 @@ void TutorialShredGetWildAttack::ThrowParticle() {
 }  // namespace Glimmets::PvP::Tutorial
 
 namespace Glimmets {
-
-void TutorialShredGetWildAttackParticle::ThrowParticle(const engine::Vector3& targetPos) {
-    TargetPoint = targetPos;
-    CanHitDamage = true;
-    PlayThrowParticles(true);
-    const float speed = SkillStatsInfo.AttackSpeed;
-    ThrowTween = engine::Tweens::Move(transform(), targetPos, speed > 0 ? speed : 1.0f)
-                     .SetSpeedBased()
-                     .SetEase(engine::kDefaultEase)
-                     .OnComplete([this] {
-                         PlayEndHitParticle(false);
-                         OnAttackEnd(true, false);
-                     });
-}
 
 void TutorialShredGetWildAttackParticle::Update() {
     if (!CanHitDamage)

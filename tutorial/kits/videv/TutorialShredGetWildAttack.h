@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/effects/TutorialBaseAttackParticle.h"
+#include "tutorial/effects/TutorialBoltAttackParticle.h"
 #include "tutorial/skills/TutorialProjectileSkill.h"
 #include "tutorial/telemetry/TutorialStraightTelemetry.h"
 
@@ -24,9 +24,9 @@ namespace Glimmets {
 // The get-wild shot: runs its whole way through walls and enemies, damaging every enemy and
 // breakable within 0.75 of its path once, with a hit burst at most every
 // HitParticlePlayInterval; the end burst where it arrives.
-class TutorialShredGetWildAttackParticle : public PvP::Tutorial::TutorialBaseAttackParticle {
+class TutorialShredGetWildAttackParticle : public PvP::Tutorial::TutorialBoltAttackParticle {
 public:
-    void ThrowParticle(const engine::Vector3& targetPos) override;
+    TutorialShredGetWildAttackParticle() : TutorialBoltAttackParticle(engine::kDefaultEase, true) {}
     void Update() override;
 };
 
