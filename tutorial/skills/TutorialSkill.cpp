@@ -104,9 +104,15 @@ TutorialBaseAttackParticle* TutorialSkill::TakeEffect(const engine::Vector3& pos
     return effect.Get();
 }
 
-TutorialBaseAttackParticle* TutorialSkill::FireAhead(const engine::Vector3& position,
-                                                     const engine::Quaternion& rotation) {
-    TutorialBaseAttackParticle* effect = TakeEffect(position, rotation);
+TutorialBaseAttackParticle* TutorialSkill::FireAhead(std::size_t index, Facing facing) {
+    auto* owner = CharacterStateMachine.Get();
+    if ((facing == Facing::Owner && !owner) || index >= SkillShootPoints.size() ||
+        !SkillShootPoints[index])
+        return nullptr;
+    const engine::Transform& point = *SkillShootPoints[index];
+    TutorialBaseAttackParticle* effect =
+        TakeEffect(point.position(),
+                   facing == Facing::Owner ? owner->transform().rotation() : point.rotation());
     if (effect)
         effect->ThrowParticle(effect->transform().position() +
                               effect->transform().forward() * Range);

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "online/catalogue/PvPGlimmetPersistentData.h"
+#include "skills/base/ProjectileSkill.h"
 #include "tutorial/effects/TutorialBaseAttackParticle.h"
 #include "tutorial/events/TutorialEvents.h"
 
@@ -150,9 +151,10 @@ protected:
     // it, placed at the pose; null without a template.
     TutorialBaseAttackParticle* TakeEffect(const engine::Vector3& position,
                                            const engine::Quaternion& rotation);
-    // The same, thrown at its position plus its facing times Range.
-    TutorialBaseAttackParticle* FireAhead(const engine::Vector3& position,
-                                          const engine::Quaternion& rotation);
+    // The same at shoot point index, facing the owner's way or the point's, thrown at its
+    // position plus its facing times Range; null also when the point, or the owner it faces
+    // with, is missing.
+    TutorialBaseAttackParticle* FireAhead(std::size_t index, Facing facing);
 
     PvPGlimmetSkillData _skillData;
     engine::Ref<TutorialControllerService> _tutorialControllerService;

@@ -41,10 +41,7 @@ void TutorialShredCrawlAttack::SendProjectile(const engine::Vector3& /*targetPos
 }
 
 void TutorialShredCrawlAttack::Fire(std::size_t exitPointIndex) {
-    if (exitPointIndex >= SkillShootPoints.size() || !SkillShootPoints[exitPointIndex])
-        return;
-    const engine::Transform& point = *SkillShootPoints[exitPointIndex];
-    FireAhead(point.position(), point.rotation());
+    FireAhead(exitPointIndex, Facing::ShootPoint);
 }
 
 }  // namespace Glimmets::PvP::Tutorial

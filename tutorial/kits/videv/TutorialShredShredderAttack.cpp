@@ -24,12 +24,8 @@ void TutorialShredShredderAttack::SendProjectile(const engine::Vector3& /*target
 }
 
 void TutorialShredShredderAttack::Fire(std::size_t exitPointIndex) {
-    auto* owner = CharacterStateMachine.Get();
-    if (!owner || exitPointIndex >= SkillShootPoints.size() || !SkillShootPoints[exitPointIndex])
-        return;
-    const engine::Transform& point = *SkillShootPoints[exitPointIndex];
-    if (auto* slash = FireAhead(point.position(), owner->transform().rotation()))
-        PvP::FitSlashBody(slash->transform(), point);
+    if (auto* slash = FireAhead(exitPointIndex, PvP::Facing::Owner))
+        PvP::FitSlashBody(slash->transform(), *SkillShootPoints[exitPointIndex]);
 }
 
 }  // namespace Glimmets

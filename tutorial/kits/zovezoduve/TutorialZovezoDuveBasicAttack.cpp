@@ -22,10 +22,7 @@ void TutorialZovezoDuveBasicAttack::SendProjectile(const engine::Vector3& target
 }
 
 void TutorialZovezoDuveBasicAttack::Attack() {
-    auto* owner = CharacterStateMachine.Get();
-    if (!owner || SkillShootPoints.empty() || !SkillShootPoints[0])
-        return;
-    FireAhead(SkillShootPoints[0]->position(), owner->transform().rotation());
+    FireAhead(0, Facing::Owner);
 }
 
 }  // namespace Glimmets::PvP::Tutorial
