@@ -14,13 +14,6 @@
 namespace Glimmets::PvP::Tutorial {
 namespace {
 
-// Something on the enemy layer that takes tutorial damage: a capsule as tall as a character.
-class FakeTarget : public engine::Behaviour, public ITutorialDamageable {
-public:
-    int hits = 0;
-    void TakeDamage(float, TutorialCharacterStateMachine*) override { ++hits; }
-};
-
 // DovaDari's tutorial player beside the tutorial scene's own player, set up as a player is.
 class TutorialDovaDariTest : public TutorialFixture {
 protected:
@@ -37,7 +30,8 @@ protected:
     void Place(const engine::Vector3& position, float yaw = 0) {
         dova->transform().SetPositionAndRotation(position, engine::Quat::Euler(0, yaw, 0));
     }
-    FakeTarget& AddTarget(const engine::Vector3& position, int colliders = 1) {
+    // Something on the enemy layer that takes tutorial damage: a capsule as tall as a character.
+    HitCounter& AddTarget(const engine::Vector3& position, int colliders = 1) {
         auto& object = world.Create("target");
         object.SetLayer(engine::LayerMask::NameToLayer("Enemy"));
         object.transform().SetPosition(position);
@@ -46,7 +40,7 @@ protected:
             body.SetHeight(2);
             body.SetCenter({0, 1, 0});
         }
-        return object.AddComponent<FakeTarget>();
+        return object.AddComponent<HitCounter>();
     }
     engine::BoxCollider& AddWall(const engine::Vector3& centre, const engine::Vector3& size) {
         auto& wall = world.Create("wall");
@@ -57,12 +51,7 @@ protected:
         return box;
     }
     std::vector<TutorialDovadariBasicAttackParticle*> Bolts() {
-        std::vector<TutorialDovadariBasicAttackParticle*> bolts;
-        for (auto* scene : scenes().LoadedScenes())
-            for (auto* root : scene->GetRootGameObjects())
-                if (auto* bolt = root->GetComponent<TutorialDovadariBasicAttackParticle>())
-                    bolts.push_back(bolt);
-        return bolts;
+        return Effects<TutorialDovadariBasicAttackParticle>();
     }
 
     TutorialPlayerStateMachine* dova = nullptr;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "content/physics/LayerRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/Scene.h"
 #include "online/analytics/AnalyticsEvent.h"
 #include "online/config/FirebaseInitializer.h"
 #include "tests/content/StartupFixture.h"
@@ -23,6 +25,13 @@
 #include "tutorial/skills/TutorialSkill.h"
 
 namespace Glimmets::PvP::Tutorial {
+
+// Something that takes tutorial damage and counts the hits.
+class HitCounter : public engine::Behaviour, public ITutorialDamageable {
+public:
+    void TakeDamage(float, TutorialCharacterStateMachine*) override { ++hits; }
+    int hits = 0;
+};
 
 // The content's tutorial scene loaded over the initializing scene, with its analytics events
 // and scene requests recorded.
@@ -74,6 +83,16 @@ protected:
         engine::Collider& body = *Player().CharacterController;
         for (const auto& pill : steps->CollectableController->Collectables)
             pill->OnTriggerEnter(body);
+    }
+    // Every effect of a kind, idle ones included, in the order they were made.
+    template <class Effect>
+    std::vector<Effect*> Effects() {
+        std::vector<Effect*> effects;
+        for (engine::Scene* scene : scenes().LoadedScenes())
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                if (auto* effect = root->GetComponent<Effect>())
+                    effects.push_back(effect);
+        return effects;
     }
     // A use of one of the player's skills, played out.
     void UseSkill(int slot, double seconds = 1.5) {

@@ -20,13 +20,6 @@ namespace {
 
 using engine::Vector3;
 
-// Something that takes tutorial damage and counts the hits.
-class HitCounter : public engine::Behaviour, public ITutorialDamageable {
-public:
-    void TakeDamage(float, TutorialCharacterStateMachine*) override { ++hits; }
-    int hits = 0;
-};
-
 // Videv's tutorial player beside the tutorial scene's own, set up as a player is; the dummy out
 // of the way and every damage recorded.
 class TutorialVidevTest : public TutorialFixture {
@@ -56,16 +49,6 @@ protected:
         wall.SetLayer(engine::LayerMask::NameToLayer("Wall"));
         wall.transform().SetPosition(at);
         wall.AddComponent<engine::BoxCollider>().SetSize({6, 2, 0.4f});
-    }
-    // Every effect of a kind, idle ones included, in the order they were made.
-    template <class Effect>
-    std::vector<Effect*> Effects() {
-        std::vector<Effect*> effects;
-        for (engine::Scene* scene : scenes().LoadedScenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects())
-                if (auto* effect = root->GetComponent<Effect>())
-                    effects.push_back(effect);
-        return effects;
     }
     template <class Effect>
     std::vector<Effect*> Flying() {
