@@ -26,25 +26,13 @@
 namespace Glimmets::Content {
 namespace {
 
-engine::ParticleSystem& AddParticle(engine::GameObject& root, const char* name, float duration) {
-    auto& particle = engine::GameObject::Create(name, &root).AddComponent<engine::ParticleSystem>();
-    particle.playOnAwake = false;
-    particle.SetLoop(false);
-    particle.SetDuration(duration);
-    return particle;
-}
-
 std::shared_ptr<const engine::Prefab> EffectTemplate(const std::string& name,
                                                      const SkillClass& kind,
                                                      const AttackEffectData& data) {
     return std::make_shared<const engine::Prefab>(
         engine::Prefab{name, [kind, data](engine::GameObject& root) {
                            PvP::BaseAttackParticle& effect = kind.addEffect(root, data);
-                           const float d = data.ParticleDuration;
-                           effect.BeginExplodeParticle = &AddParticle(root, "BeginExplode", d);
-                           effect.ProjectileParticle = &AddParticle(root, "Projectile", d);
-                           effect.EndExplodeParticle = &AddParticle(root, "EndExplode", d);
-                           effect.HitExplodeParticle = &AddParticle(root, "HitExplode", d);
+                           AddEffectParticles(effect, root, data.ParticleDuration);
                            effect.EffectDuration = data.EffectDuration;
                            effect.EndAttackPosYToZero = data.EndAttackPosYToZero;
                            effect.HitParticlePlayInterval = data.HitParticlePlayInterval;
@@ -53,6 +41,14 @@ std::shared_ptr<const engine::Prefab> EffectTemplate(const std::string& name,
 }
 
 }  // namespace
+
+engine::ParticleSystem& AddParticle(engine::GameObject& root, const char* name, float duration) {
+    auto& particle = engine::GameObject::Create(name, &root).AddComponent<engine::ParticleSystem>();
+    particle.playOnAwake = false;
+    particle.SetLoop(false);
+    particle.SetDuration(duration);
+    return particle;
+}
 
 PvP::BaseTelemetry* AddIndicator(engine::GameObject& form, const TelemetryData& data) {
     auto& aim = engine::GameObject::Create(data.Kind, &form);

@@ -7,6 +7,7 @@
 #include "content/skills/SkillKitData.h"
 #include "engine/GameObject.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Glimmets::PvP {
 class BaseAttackParticle;
@@ -42,6 +43,18 @@ T& AddLine(engine::GameObject& aim) {
     line.SetEnabled(false);
     indicator.Telemetry = &line;
     return indicator;
+}
+
+// A one-shot particle system lasting duration on a new child of root, not played on awake.
+engine::ParticleSystem& AddParticle(engine::GameObject& root, const char* name, float duration);
+
+// An attack effect's four particle systems (launch, flight, impact, hit) on children of its root.
+template <class Effect>
+void AddEffectParticles(Effect& effect, engine::GameObject& root, float duration) {
+    effect.BeginExplodeParticle = &AddParticle(root, "BeginExplode", duration);
+    effect.ProjectileParticle = &AddParticle(root, "Projectile", duration);
+    effect.EndExplodeParticle = &AddParticle(root, "EndExplode", duration);
+    effect.HitExplodeParticle = &AddParticle(root, "HitExplode", duration);
 }
 
 // A battle aim indicator of the given kind on a child of the form (named after the kind), with

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "content/creatures/CreatureTemplates.h"
+#include "content/skills/SkillKitBuilder.h"
 #include "content/tutorial/TutorialIndicators.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -17,7 +18,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -121,14 +121,6 @@ Combat& BuildCombat(GameObject& root, TutorialCharacterStateMachine& character,
     return combat;
 }
 
-engine::ParticleSystem& AddBurst(GameObject& root, const char* name, float duration) {
-    auto& particle = GameObject::Create(name, &root).AddComponent<engine::ParticleSystem>();
-    particle.playOnAwake = false;
-    particle.SetLoop(false);
-    particle.SetDuration(duration);
-    return particle;
-}
-
 // A pooled effect's template: the effect on an inactive root with its four particle systems
 // (after a slash's body, its first child, which the slash fits to its shoot point).
 template <class Effect>
@@ -142,11 +134,7 @@ std::shared_ptr<const engine::Prefab> EffectPrefab(const char* name,
             effect.EffectDuration = data.EffectDuration;
             if constexpr (std::is_same_v<Effect, TutorialZovezoDuveRock>)
                 effect._height = data.RockHeight;
-            const float d = data.EffectDuration;
-            effect.BeginExplodeParticle = &AddBurst(root, "BeginExplode", d);
-            effect.ProjectileParticle = &AddBurst(root, "Projectile", d);
-            effect.EndExplodeParticle = &AddBurst(root, "EndExplode", d);
-            effect.HitExplodeParticle = &AddBurst(root, "HitExplode", d);
+            AddEffectParticles(effect, root, data.EffectDuration);
         }});
 }
 
