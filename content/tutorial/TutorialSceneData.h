@@ -91,7 +91,8 @@ struct TutorialTextsData {
 };
 
 // Editor values of the tutorial scene (data/TutorialScene.json), and of a tutorial creature no
-// scene places (data/TutorialDovaDari.json: its creature, player and skills only).
+// scene places (data/TutorialDovaDari.json, data/TutorialVidev.json: its creature, player
+// and skills only).
 struct TutorialSceneData {
     std::string Map = "tutorial.json";    // under maps/
     std::string Creature = "ZovezoDuve";  // the player's and the bot's
