@@ -1,5 +1,8 @@
 #include "tutorial/kits/videv/TutorialShredCrawlAttack.h"
 
+#include "tutorial/characters/TutorialCharacterCombatController.h"
+#include "tutorial/characters/TutorialCharacterStateMachine.h"
+
 namespace Glimmets::PvP::Tutorial {
 
 void TutorialShredCrawlAttack::Init(TutorialCharacterStateMachine& owner,
@@ -7,6 +10,21 @@ void TutorialShredCrawlAttack::Init(TutorialCharacterStateMachine& owner,
     TutorialProjectileSkill::Init(owner, skillData, skillTeam);
     for (const auto& line : _straightTelemetry)
         DriveTelemetry(line.Get());
+}
+
+void TutorialShredCrawlAttack::Use() {
+    LetOwnerMove();
+    TutorialProjectileSkill::Use();
+}
+
+void TutorialShredCrawlAttack::Use(const engine::Vector2& dragVec) {
+    LetOwnerMove();
+    TutorialProjectileSkill::Use(dragVec);
+}
+
+void TutorialShredCrawlAttack::LetOwnerMove() {
+    if (auto* owner = CharacterStateMachine.Get(); owner && owner->CombatController)
+        owner->CombatController->MovementActiveOnSkillUse = CanMoveUsingSkill;
 }
 
 void TutorialShredCrawlAttack::SendProjectile(const engine::Vector3& /*targetPos*/) {

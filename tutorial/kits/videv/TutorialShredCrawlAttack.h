@@ -18,9 +18,15 @@ public:
 
     void Init(TutorialCharacterStateMachine& owner, const PvPGlimmetSkillData& skillData,
               SkillTeam skillTeam) override;
+    // The owner may walk during the use when CanMoveUsingSkill says so.
+    void Use() override;
+    void Use(const engine::Vector2& dragVec) override;
     void SendProjectile(const engine::Vector3& targetPos) override;
     // One shot from shoot point exitPointIndex; nothing when that point is not set.
     void Fire(std::size_t exitPointIndex);
+
+private:
+    void LetOwnerMove();
 };
 
 // A crawl shot: flies with the tween library's default ease and ends at the first wall or the
