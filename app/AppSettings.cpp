@@ -11,6 +11,7 @@
 #include "online/http/UrlVersions.h"
 #include "online/transport/SocketConnectionService.h"
 #include "online/user/PlaySettings.h"
+#include "platform/cli/NumberRange.h"
 
 namespace Glimmets {
 namespace {
@@ -48,7 +49,7 @@ std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings
                  "Step frames as fast as possible instead of 60 per second of real time");
     cli.add_option("--run-seconds", settings.runSeconds,
                    "Quit after this many seconds of game time (default: run until stopped)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(platform::cli::NumberRange(0.0));
     cli.add_option("--seed", settings.seed, "Seed of the random generator (default: a random one)");
     cli.add_option("--log-file", settings.logFile,
                    "Also write the log, which goes to standard output, to this file");
@@ -72,7 +73,7 @@ std::optional<int> ParseAppSettings(int argc, char** argv, AppSettings& settings
                    "JSON file of remote-config values")
         ->check(CLI::ExistingFile);
     cli.add_option("--udp-port", settings.udpPort, "UDP port of the battle server")
-        ->check(CLI::Range(1, 65535))
+        ->check(platform::cli::NumberRange(1, 65535))
         ->capture_default_str();
     std::vector<std::string> modes;
     for (const auto& [name, type] : kPlayModes)

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 layers="engine platform foundation online battle skills modes=hud lobby tutorial devtools content app"
-engine_free="online/protocol content/paths"
+engine_free="online/protocol content/paths platform/cli"
 folders=()
 for folder in engine platform foundation online battle skills modes hud lobby tutorial devtools \
               content app devserver; do

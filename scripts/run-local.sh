@@ -9,10 +9,10 @@
 # RUN_ROAD=1 (`make run`, which plays one Duel with --play Duel) battles are short
 # (ROUND_SECONDS, default 40; FILL_SECONDS, default 1), a --play battle is played by the input
 # script scripts/play-input.py writes (walk forward, attack), and only the road is printed as it
-# happens, from both logs: sign-in, waiting room, battle start, each death, the gain message, the
-# end screen, the result posted and the way back to the lobby; the run then ends, with both
-# processes stopped, once the client is back in the lobby after its battle, or after RUN_SECONDS
-# (default 180, or the client's own --run-seconds).
+# happens, from both logs: sign-in, the tutorial's steps, the lobby, waiting room, battle start,
+# each death, the gain message, the end screen, the result posted and the way back to the lobby;
+# the run then ends, with both processes stopped, once the client is back in the lobby after its
+# battle, or after RUN_SECONDS (default 180, or the client's own --run-seconds).
 set -euo pipefail
 build=${1:-build/default}
 shift $(($# > 0 ? 1 : 0))
@@ -20,7 +20,8 @@ data=${DATA_DIR:-$build/run-data}
 mkdir -p "$data"
 server_log=$data/devserver.log
 client_log=$data/glimmets.log
-touch "$server_log" "$client_log"
+analytics=$data/firebase_analytics.jsonl
+touch "$server_log" "$client_log" "$analytics"
 road_mode=${RUN_ROAD:-0}
 ports=$(mktemp)
 server="" client="" follow="" filter="" road=""
@@ -73,11 +74,11 @@ if [ "$road_mode" != 1 ]; then
   exit
 fi
 
-# Both logs from here on, as the road's short lines; the filter ends once the client is back in
-# the lobby after a battle, and the run with it.
+# Both logs and the client's analytics (the tutorial's steps) from here on, as the road's short
+# lines; the filter ends once the client is back in the lobby after a battle, and the run with it.
 road=$(mktemp -u)
 mkfifo "$road"
-tail -n 0 -F "$client_log" "$server_log" 2>/dev/null >"$road" &
+tail -n 0 -F "$client_log" "$server_log" "$analytics" 2>/dev/null >"$road" &
 follow=$!
 python3 "$(dirname "$0")/run-road.py" <"$road" &
 filter=$!

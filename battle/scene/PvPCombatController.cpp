@@ -231,8 +231,15 @@ std::optional<engine::Vector3> PvPCombatController::InstantiatePlayer(int spawnI
     player->InitializeWithGlimmet(*glimmet, rival);
     if (auto* health = player->HealthController())
         health->Init(*player, false, false);
-    AllPlayers.Add(player->Id, player);
+    Register(player->Id, *player);
     return position;
+}
+
+void PvPCombatController::Register(int id, PvPCharacterStateMachine& character) {
+    AllPlayers.Add(id, &character);
+    const bool local = &character == InstantiatedPlayer.Get();
+    engine::Log::Info("User " + std::to_string(id) + " plays " + character.LogName() + ", team " +
+                      std::to_string(character.Team) + (local ? " (you)" : ""));
 }
 
 std::string PvPCombatController::BotName() const {
@@ -266,7 +273,7 @@ std::optional<engine::Vector3> PvPCombatController::InstantiateBot(int spawnInde
     if (player && rival.team != 0 && rival.team == player->Team)
         if (auto* bot = Bot(*character))
             bot->ShowAsTeamMate(kTeamMateCircle, player->Team);
-    AllPlayers.Add(rival.id, character);
+    Register(rival.id, *character);
     return position;
 }
 
@@ -291,7 +298,7 @@ PvPCharacterStateMachine* PvPCombatController::InstantiateContagionBot(
         health->Init(*character, false, false);
     if (auto* replaced = AllPlayers.Find(rival.id))
         engine::Destroy(&replaced->gameObject());
-    AllPlayers.Add(rival.id, character);
+    Register(rival.id, *character);
     return character;
 }
 

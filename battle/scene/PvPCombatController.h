@@ -95,6 +95,9 @@ private:
     std::string PlayerAssetCode(const Rival& rival) const;
     PvPCharacterStateMachine* Spawn(const engine::Prefab& prefab, const engine::Vector3& position,
                                     int team);
+    // Adds the character to AllPlayers and logs who plays it: "User N plays Name (Creature),
+    // team T", with " (you)" for the local player.
+    void Register(int id, PvPCharacterStateMachine& character);
     std::string BotName() const;
     void SetBotType(PvPCharacterStateMachine& character, PlayerTypes type);
     bool UsernameShown() const;

@@ -9,8 +9,11 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/Log.h"
+#include "platform/cli/NumberRange.h"
 
 namespace {
+
+const CLI::Validator kPort = platform::cli::NumberRange(0, 65535);
 
 // Per user, beside the client's folder: $XDG_DATA_HOME/glimmets-devserver or
 // ~/.local/share/glimmets-devserver.
@@ -29,30 +32,30 @@ void AddFaultOptions(CLI::App& app, devserver::Faults& faults) {
         ->add_option("--fault-close-at", faults.closeConnectionAt,
                      "close the TCP connection of each battle's first human this many seconds "
                      "into the battle")
-        ->check(CLI::Range(0.0, 3600.0));
+        ->check(platform::cli::NumberRange(0.0, 3600.0));
     group
         ->add_option("--fault-silence-at", faults.silenceAt,
                      "send no keep-alives to each battle's first human from this many seconds "
                      "into the battle")
-        ->check(CLI::Range(0.0, 3600.0));
+        ->check(platform::cli::NumberRange(0.0, 3600.0));
     group
         ->add_option("--fault-silence-seconds", faults.silenceSeconds,
                      "how long the keep-alives of --fault-silence-at stay away")
-        ->check(CLI::Range(0.0, 3600.0))
+        ->check(platform::cli::NumberRange(0.0, 3600.0))
         ->capture_default_str();
     group
         ->add_option("--fault-datagram-loss", faults.datagramLossPercent,
                      "percentage of datagrams lost both ways, drawn from --seed")
-        ->check(CLI::Range(0.0, 100.0));
+        ->check(platform::cli::NumberRange(0.0, 100.0));
     group
         ->add_option("--fault-refuse-results", faults.refusedResultPosts,
                      "answer this many \"/v1/battle/result\" posts with 503")
-        ->check(CLI::Range(0, 1000000));
+        ->check(platform::cli::NumberRange(0, 1000000));
     group
         ->add_option("--fault-refuse-results-seconds", faults.refusedResultSeconds,
                      "answer \"/v1/battle/result\" with 503 for this many seconds from the "
                      "first post")
-        ->check(CLI::Range(0.0, 3600.0));
+        ->check(platform::cli::NumberRange(0.0, 3600.0));
 }
 
 }  // namespace
@@ -64,17 +67,20 @@ int main(int argc, char** argv) {
     std::string logFile;
     settings.dataDirectory = DefaultDataDirectory();
     app.add_option("--http-port", settings.httpPort, "backend HTTP port (0 = any free port)")
+        ->check(kPort)
         ->capture_default_str();
     app.add_option("--tcp-port", settings.tcpPort, "battle-server TCP port (0 = any free port)")
+        ->check(kPort)
         ->capture_default_str();
     app.add_option("--udp-port", settings.udpPort, "battle-server UDP port (0 = any free port)")
+        ->check(kPort)
         ->capture_default_str();
     app.add_option("--round-seconds", roundSeconds,
                    "round time of every mode (default: each mode's own, from content/data)")
-        ->check(CLI::Range(1, 24 * 60 * 60));
+        ->check(platform::cli::NumberRange(1, 24 * 60 * 60));
     app.add_option("--fill-seconds", settings.timings.fillSeconds,
                    "wait from a room's first join until bots fill it")
-        ->check(CLI::Range(0.0, 3600.0))
+        ->check(platform::cli::NumberRange(0.0, 3600.0))
         ->capture_default_str();
     app.add_option("--content-dir", settings.contentDirectory,
                    "content folder to seed from, data/ and maps/ (default: the source tree's "

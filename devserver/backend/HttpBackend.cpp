@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <cctype>
+#include <cerrno>
 
+#include "devserver/PortError.h"
 #include "devserver/backend/Refused.h"
 #include "online/protocol/SocketRoomInfo.h"
 #include "online/protocol/VersionRecords.h"
@@ -98,6 +100,12 @@ HttpBackend::HttpBackend(ServerState& state, const Settings& settings,
             return httplib::Server::HandlerResponse::Handled;
         });
     server_->set_payload_max_length(64 * 1024);
+    // Address reuse only: the library's default also reuses the port, which would let a second
+    // devserver share this one's port and split the requests between two databases.
+    server_->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 }
 
 HttpBackend::~HttpBackend() {
@@ -106,12 +114,13 @@ HttpBackend::~HttpBackend() {
 
 void HttpBackend::Start() {
     const std::string& host = settings_.bindAddress;
+    errno = 0;
     int port = settings_.httpPort == 0                           ? server_->bind_to_any_port(host)
                : server_->bind_to_port(host, settings_.httpPort) ? settings_.httpPort
                                                                  : -1;
     if (port <= 0)
-        throw std::runtime_error("cannot listen for HTTP on " + host + ":" +
-                                 std::to_string(settings_.httpPort));
+        throw PortError("--http-port", settings_.httpPort, errno == EADDRINUSE,
+                        "cannot listen on " + host);
     port_ = static_cast<std::uint16_t>(port);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only ends a server that is running.

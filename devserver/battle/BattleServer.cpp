@@ -3,6 +3,7 @@
 #include <asio/post.hpp>
 #include <future>
 
+#include "devserver/PortError.h"
 #include "online/protocol/Datagrams.h"
 #include "online/protocol/TransportMessages.h"
 
@@ -16,6 +17,16 @@ namespace Json = Glimmets::Json;
 constexpr auto kTickInterval = std::chrono::milliseconds(50);
 // Datagrams read in one go before other work gets its turn.
 constexpr int kDatagramsPerWake = 64;
+
+// Binds a listening socket; a failure names the option that sets its port.
+template <typename Socket, typename Endpoint>
+void Bind(Socket& socket, const Endpoint& endpoint, const char* option) {
+    asio::error_code error;
+    socket.bind(endpoint, error);
+    if (error)
+        throw PortError(option, endpoint.port(), error == asio::error::address_in_use,
+                        error.message());
+}
 
 }  // namespace
 
@@ -39,13 +50,13 @@ void BattleServer::Start() {
     tcp::endpoint tcpEndpoint(address, settings_.tcpPort);
     acceptor_.open(tcpEndpoint.protocol());
     acceptor_.set_option(tcp::acceptor::reuse_address(true));
-    acceptor_.bind(tcpEndpoint);
+    Bind(acceptor_, tcpEndpoint, "--tcp-port");
     acceptor_.listen();
     tcpPort_ = acceptor_.local_endpoint().port();
 
     udp::endpoint udpEndpoint(address, settings_.udpPort);
     udp_.open(udpEndpoint.protocol());
-    udp_.bind(udpEndpoint);
+    Bind(udp_, udpEndpoint, "--udp-port");
     udp_.non_blocking(true);
     udp_.set_option(asio::socket_base::receive_buffer_size(1 << 20));
     udpPort_ = udp_.local_endpoint().port();

@@ -161,5 +161,18 @@ TEST_F(HealthTest, EachHitAndTheDeathMakeOneLogLineNamingBothSides) {
     EXPECT_TRUE(battle.world.log().Contains(victim + " was killed by " + player.LogName()));
 }
 
+// A buff's end lowers the maximum and the health with it: one line saying so, and no hit.
+TEST_F(HealthTest, AChangeOfTheMaximumIsLoggedAsSuchAndNotAsAHit) {
+    health->SetMaxHealthWithBuff(0.5f);
+    battle.EchoHealth();
+    health->SetMaxHealthWithBuff(0);
+    battle.EchoHealth();
+    EXPECT_FLOAT_EQ(health->GetHealth(), 100);
+    EXPECT_TRUE(battle.world.log().Contains(bot->LogName() + " maximum health 150 -> 100"));
+    EXPECT_FALSE(battle.world.log().Contains(bot->LogName() + " lost"));
+    Hit(30);  // a hit after it is still one
+    EXPECT_TRUE(battle.world.log().Contains(bot->LogName() + " lost 30: 70/100"));
+}
+
 }  // namespace
 }  // namespace Glimmets::PvP::testing

@@ -49,6 +49,33 @@ protected:
     }
 };
 
+// Each of the three ports, already taken by the running server, stops a second one with the
+// option and the port in its message (HTTP once shared its port with a second devserver).
+TEST_F(LoopbackTest, APortInUseStopsASecondServerNamingTheOptionAndThePort) {
+    const Ports taken = server_->GetPorts();
+    const struct {
+        const char* option;
+        std::uint16_t Settings::*port;
+        std::uint16_t Ports::*takenPort;
+    } cases[] = {{"--http-port", &Settings::httpPort, &Ports::http},
+                 {"--tcp-port", &Settings::tcpPort, &Ports::tcp},
+                 {"--udp-port", &Settings::udpPort, &Ports::udp}};
+    for (const auto& each : cases) {
+        Settings settings;
+        settings.httpPort = settings.tcpPort = settings.udpPort = 0;
+        settings.*each.port = taken.*each.takenPort;
+        settings.logger = std::make_shared<spdlog::logger>("second", sink_);
+        DevServer second(std::move(settings));
+        try {
+            second.Start();
+            ADD_FAILURE() << each.option << ": a second server started on a port in use";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), std::string(each.option) + " " +
+                                    std::to_string(taken.*each.takenPort) + " is in use");
+        }
+    }
+}
+
 TEST_F(LoopbackTest, RegisterLoginProfileAndLevelUpgradeRoundTrip) {
     auto ann = SignedUp("ann");
     EXPECT_EQ(

@@ -107,9 +107,12 @@ void PvPCharacterHealthController::UpdateHealth(float hp, bool hasRage, bool loc
         return;
     }
     const float old = _health;
+    const bool scaled = _scaledHealth && std::abs(hp - *_scaledHealth) < 0.5f;
+    _scaledHealth.reset();
     _health = hp;
     if (hp < old) {
-        LogHit(old);
+        if (!scaled)
+            LogHit(old);
         if (hp < 0 && !local)
             SendHealth(0);
         SetUI();
@@ -164,8 +167,13 @@ void PvPCharacterHealthController::SetMaxHealthWithBuff(float buffAmount) {
     const float oldMax = MaxHealth;
     const float newMax = StartingHealth * (1 + buffAmount);
     // With no maximum yet there is no fraction to keep: the health is left to its owner.
-    if (oldMax > 0)
-        SendHealth(_health * newMax / oldMax);
+    if (oldMax > 0) {
+        if (Player && newMax != oldMax)
+            engine::Log::Info(Player->LogName() + " maximum health " + WholeNumber(oldMax) +
+                              " -> " + WholeNumber(newMax));
+        _scaledHealth = _health * newMax / oldMax;
+        SendHealth(*_scaledHealth);
+    }
     MaxHealth = newMax;
     SetUI();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/characters/health/TextPool.h"
@@ -95,6 +96,9 @@ private:
 
     float _health = 0;
     float _lastReport = 0;
+    // The health a change of the maximum keeps at the same fraction; the update that brings it
+    // is no hit and logs none.
+    std::optional<float> _scaledHealth;
     engine::Ref<PvpSocketController> _pvpSocketController;
     engine::Tween _healthBarTween;
     engine::Tween _healOverTimeTween;
