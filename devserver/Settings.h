@@ -12,6 +12,7 @@
 
 #include "devserver/Faults.h"
 #include "devserver/battle/BattleTimings.h"
+#include "devserver/battle/ConnectionLimits.h"
 #include "devserver/content/Content.h"
 
 namespace devserver {
@@ -27,6 +28,7 @@ struct Settings {
     std::filesystem::path dataDirectory;     // holds the backend's database; empty: in memory
     std::uint64_t seed = std::random_device()();
     BattleTimings timings;
+    ConnectionLimits connectionLimits;
     Faults faults;
     std::chrono::seconds tokenLifetime{24 * 60 * 60};
     std::chrono::milliseconds keepAliveInterval{1000};

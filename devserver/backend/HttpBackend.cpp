@@ -274,7 +274,7 @@ HttpBackend::Reply HttpBackend::BattleResult(const Call& call) {
     battle.battleTime = Count(form, "gt");
     if (battle.userRank == 0 || battle.userRank < -1)
         throw Refused(kBadRequest, "form key \"ur\" must be -1 or a rank from 1");
-    state_.rooms.CheckResult(call.userId, battle.roomId, battle.gameMode);
+    state_.rooms.CheckResult(call.userId, battle);
     return {Json::Serialize(state_.store.RecordBattleResult(call.userId, battle, call.now))};
 }
 

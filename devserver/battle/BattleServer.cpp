@@ -115,16 +115,38 @@ void BattleServer::Accept() {
             return;
         }
         asio::error_code ignored;
+        if (const char* full = PendingLimitReached(socket.remote_endpoint(ignored).address())) {
+            log_.warn("Refused a battle-server connection from {}: {}",
+                      socket.remote_endpoint(ignored).address().to_string(), full);
+            socket.close(ignored);
+            return Accept();
+        }
         socket.set_option(tcp::no_delay(true), ignored);
         std::uint64_t id = nextConnectionId_++;
         auto connection = std::make_shared<TcpConnection>(
-            std::move(socket), id,
+            std::move(socket), id, settings_.connectionLimits,
             [this](TcpConnection& c, std::string text) { OnTcpMessage(c, std::move(text)); },
             [this](TcpConnection& c) { OnTcpClosed(c); }, log_);
         connections_[id] = connection;
         connection->Start();
         Accept();
     });
+}
+
+const char* BattleServer::PendingLimitReached(const asio::ip::address& address) const {
+    const ConnectionLimits& limits = settings_.connectionLimits;
+    int inAll = 0, fromAddress = 0;
+    for (const auto& [id, connection] : connections_) {
+        if (connection->UserId() != 0 || connection->Closed())
+            continue;
+        ++inAll;
+        fromAddress += connection->Address() == address;
+    }
+    if (fromAddress >= limits.pendingPerAddress)
+        return "too many unauthorised connections from that address";
+    if (inAll >= limits.pendingInAll)
+        return "too many unauthorised connections";
+    return nullptr;
 }
 
 void BattleServer::OnTcpMessage(TcpConnection& connection, std::string text) {

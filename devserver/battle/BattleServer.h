@@ -59,6 +59,9 @@ private:
     };
 
     void Accept();
+    // Why a new connection from this address is refused (the limits on unauthorised
+    // connections), or null.
+    const char* PendingLimitReached(const asio::ip::address& address) const;
     void OnTcpMessage(TcpConnection& connection, std::string text);
     void Authorize(TcpConnection& connection, const std::string& text);
     void OnTcpClosed(TcpConnection& connection);

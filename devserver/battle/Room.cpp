@@ -396,14 +396,33 @@ void Room::MarkBack(int userId, BattleContext& context) {
         Announce(userId, 1, context);
 }
 
-void Room::CheckResult(int userId, int gameMode) {
+void Room::CheckResult(int userId, const BattleReport& report) {
     Participant* p = FindParticipant(userId);
+    const std::string battle = "battle " + std::to_string(id_);
     if (!p || p->IsBot())
-        throw Refused(kNotFound, "the user took no part in battle " + std::to_string(id_));
+        throw Refused(kNotFound, "the user took no part in " + battle);
     if (state_ != RoomState::Ended)
-        throw Refused(kConflict, "battle " + std::to_string(id_) + " has not ended");
-    if (gameMode != GameMode())
-        throw Refused(kConflict, "gm is not the game mode of battle " + std::to_string(id_));
+        throw Refused(kConflict, battle + " has not ended");
+    if (report.gameMode != GameMode())
+        throw Refused(kConflict, "gm is not the game mode of " + battle);
+    if (p->gain && report.userRank != p->gain->ur)
+        throw Refused(kConflict, "ur is not the rank the server gave in " + battle);
+    if (p->rival.glimmy && p->rival.glimmy->Glimmy && report.glimmyId != p->rival.glimmy->Glimmy->id)
+        throw Refused(kConflict, "pi is not the creature the user played in " + battle);
+    const struct {
+        const char* key;
+        int value;
+    } counts[] = {{"kc", report.killCount},
+                  {"dc", report.deadCount},
+                  {"hks", report.highestKillStreak}};
+    for (const auto& count : counts)
+        if (count.value > deaths_)
+            throw Refused(kConflict, std::string(count.key) + " is more than the " +
+                                         std::to_string(deaths_) + " deaths of " + battle);
+    // Whole seconds on the client's clock, which starts after the server's.
+    const double length = SecondsBetween(startedAt_, endedAt_);
+    if (report.battleTime > length + 2)
+        throw Refused(kConflict, "gt is longer than " + battle);
 }
 
 }  // namespace devserver

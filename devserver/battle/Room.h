@@ -7,6 +7,7 @@
 
 #include <spdlog/logger.h>
 
+#include "devserver/backend/BattleReport.h"
 #include "devserver/backend/Store.h"
 #include "devserver/battle/BattleTimings.h"
 #include "devserver/battle/ModeRules.h"
@@ -88,8 +89,13 @@ public:
     void MarkAway(int userId, BattleContext& context);
     void MarkBack(int userId, BattleContext& context);
 
-    // Throws Refused unless the user took part in this battle, which has ended, of this mode.
-    void CheckResult(int userId, int gameMode);
+    // Throws Refused unless the user took part in this battle, which has ended, and the report
+    // agrees with the server's record: its mode, the rank it gave, the creature the user played,
+    // counts within the deaths it counted and a time within the battle's length.
+    void CheckResult(int userId, const BattleReport& report);
+    // Who reports the death, position and health of a character: its human, or the host for a
+    // bot and for a human handed to the bots.
+    int OwnerOf(const Participant& character) const;
 
 private:
     Member* MemberOf(int userId);
@@ -98,9 +104,6 @@ private:
     Participant MakeBot(int team, int level, BattleContext& context);
     const Reward& RewardFor(int rank, const BattleContext& context) const;
     RulesContext RulesFor(BattleContext& context);
-    // Who reports the death of a character: its human, or the host for a bot and for a human
-    // handed to the bots.
-    int OwnerOf(const Participant& character) const;
     void SendToOthers(int userId, const std::string& text, BattleContext& context) const;
     void Revive(Participant& participant, const BattleContext& context) const;
 

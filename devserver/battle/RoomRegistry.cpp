@@ -104,11 +104,11 @@ int RoomRegistry::AssignRoom(int userId, int gameMode, std::optional<int> reques
     return room->Id();
 }
 
-void RoomRegistry::CheckResult(int userId, int roomId, int gameMode) {
-    Room* room = RoomById(roomId);
+void RoomRegistry::CheckResult(int userId, const BattleReport& report) {
+    Room* room = RoomById(report.roomId);
     if (!room)
-        throw Refused(kNotFound, "no battle " + std::to_string(roomId));
-    room->CheckResult(userId, gameMode);
+        throw Refused(kNotFound, "no battle " + std::to_string(report.roomId));
+    room->CheckResult(userId, report);
 }
 
 void RoomRegistry::OnAuthorized(int userId, const asio::ip::address& address,
@@ -117,6 +117,7 @@ void RoomRegistry::OnAuthorized(int userId, const asio::ip::address& address,
     link.connected = true;
     link.address = address;
     link.lastHeard = now;
+    link.mayRebind = true;
     if (Room* room = RoomFor(userId)) {
         BattleContext context = Context(now, out);
         room->SetConnected(userId, true);
@@ -288,22 +289,40 @@ void RoomRegistry::Bind(const Endpoint& sender, const Glimmets::UdpHello& hello,
         return;
     }
     UserLink& user = link->second;
-    if (user.endpoint && *user.endpoint != sender)
+    if (user.endpoint && *user.endpoint != sender) {
+        auto bound = bindings_.find(*user.endpoint);
+        if (!user.mayRebind && bound != bindings_.end() && bound->second.roomId == hello.r) {
+            log_.warn(
+                "Dropped a hello from {} for user {} in room {}: the user is bound to {} until "
+                "its connection authorises again",
+                Describe(sender), hello.u, hello.r, Describe(*user.endpoint));
+            return;
+        }
         bindings_.erase(*user.endpoint);
+    }
     auto previous = bindings_.find(sender);
     if (previous != bindings_.end() && previous->second.userId != hello.u)
         links_[previous->second.userId].endpoint.reset();
     bindings_[sender] = {hello.u, hello.r};
     user.endpoint = sender;
+    user.mayRebind = false;
     user.lastDatagram = context.now;
 }
 
 bool RoomRegistry::Names(const Route& route, int userId, int roomId) const {
-    if (roomId == route.room.Id() && route.room.FindParticipant(userId))
-        return true;
-    log_.warn("Dropped a datagram from user {} about user {} in room {}: not its battle",
-              route.userId, userId, roomId);
-    return false;
+    const Participant* named =
+        roomId == route.room.Id() ? route.room.FindParticipant(userId) : nullptr;
+    if (!named) {
+        log_.warn("Dropped a datagram from user {} about user {} in room {}: not its battle",
+                  route.userId, userId, roomId);
+        return false;
+    }
+    if (route.userId != userId && route.room.OwnerOf(*named) != route.userId) {
+        log_.warn("Dropped a datagram from user {} about user {} in room {}: not its character",
+                  route.userId, userId, roomId);
+        return false;
+    }
+    return true;
 }
 
 void RoomRegistry::AddMembers(const Route& route, bool sender) const {

@@ -39,9 +39,10 @@ public:
     // else the requested room when it can take the user, else an open room of the mode or a new
     // one. Throws Refused for a code that is no game mode.
     int AssignRoom(int userId, int gameMode, std::optional<int> requestedRoomId);
-    // Throws Refused unless the user took part in this battle, which has ended, of this mode.
-    // The Store refuses a second result.
-    void CheckResult(int userId, int roomId, int gameMode);
+    // Throws Refused unless the user took part in the report's battle, which has ended, and the
+    // report agrees with the server's record of it (Room::CheckResult). The Store refuses a
+    // second result.
+    void CheckResult(int userId, const BattleReport& report);
     std::optional<int> RoomOf(int userId) const;
 
     void OnAuthorized(int userId, const asio::ip::address& address, SteadyClock::time_point now,
@@ -69,6 +70,9 @@ private:
         SteadyClock::time_point lastHeard{};
         SteadyClock::time_point lastDatagram{};
         std::optional<Endpoint> endpoint;
+        // Set by each authorisation: the next hello may bind a new address. The first binding
+        // of a battle holds otherwise.
+        bool mayRebind = false;
     };
     struct Binding {
         int userId = 0;
@@ -109,6 +113,8 @@ private:
     void OnAuthAgain(int userId, std::string_view text, BattleContext& context);
 
     void Bind(const Endpoint& sender, const Glimmets::UdpHello& hello, BattleContext& context);
+    // Whether a datagram about userId in roomId is the sender's to send: that user's battle, and
+    // the user itself or the character's owner (the host for bots and for humans handed to them).
     bool Names(const Route& route, int userId, int roomId) const;
     void AddMembers(const Route& route, bool sender) const;
     void Forward(Route&, const Glimmets::UdpHello&) {}

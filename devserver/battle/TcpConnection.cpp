@@ -5,18 +5,37 @@
 namespace devserver {
 
 TcpConnection::TcpConnection(asio::ip::tcp::socket socket, std::uint64_t id,
-                             MessageHandler onMessage, CloseHandler onClose, spdlog::logger& log)
+                             const ConnectionLimits& limits, MessageHandler onMessage,
+                             CloseHandler onClose, spdlog::logger& log)
     : socket_(std::move(socket)),
       id_(id),
       onMessage_(std::move(onMessage)),
       onClose_(std::move(onClose)),
-      log_(log) {
+      log_(log),
+      authDeadline_(socket_.get_executor()),
+      authSeconds_(limits.authSeconds) {
     asio::error_code error;
     address_ = socket_.remote_endpoint(error).address();
+    framer_.SetLimit(limits.bytesBeforeAuth);
 }
 
 void TcpConnection::Start() {
+    authDeadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(authSeconds_)));
+    authDeadline_.async_wait([self = shared_from_this()](asio::error_code error) {
+        if (error || self->closed_ || self->userId_ != 0)
+            return;
+        self->log_.warn("Closed connection {}: no authorisation within {} s", self->id_,
+                        self->authSeconds_);
+        self->Close();
+    });
     Read();
+}
+
+void TcpConnection::SetUserId(int userId) {
+    userId_ = userId;
+    authDeadline_.cancel();
+    framer_.SetLimit(TabFramer::kMaxMessageBytes);
 }
 
 void TcpConnection::Read() {
@@ -26,7 +45,8 @@ void TcpConnection::Read() {
             return self->Close();
         std::vector<std::string> messages;
         if (!self->framer_.Feed({self->buffer_.data(), size}, messages)) {
-            self->log_.warn("Closed connection {}: a message over 1 MiB without a TAB", self->id_);
+            self->log_.warn("Closed connection {}: a message over {} bytes without a TAB",
+                            self->id_, self->framer_.Limit());
             return self->Close();
         }
         for (auto& message : messages) {
@@ -80,6 +100,7 @@ void TcpConnection::Close() {
     if (closed_)
         return;
     closed_ = true;
+    authDeadline_.cancel();
     asio::error_code ignored;
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include <spdlog/logger.h>
 
+#include "devserver/battle/ConnectionLimits.h"
 #include "devserver/battle/TabFramer.h"
 
 namespace devserver {
@@ -24,9 +26,10 @@ public:
     // A connection whose writes wait beyond this is not reading and is closed.
     static constexpr std::size_t kMaxQueuedBytes = 8 << 20;
 
-    TcpConnection(asio::ip::tcp::socket socket, std::uint64_t id, MessageHandler onMessage,
-                  CloseHandler onClose, spdlog::logger& log);
+    TcpConnection(asio::ip::tcp::socket socket, std::uint64_t id, const ConnectionLimits& limits,
+                  MessageHandler onMessage, CloseHandler onClose, spdlog::logger& log);
 
+    // Reads, and closes the connection unless it authorises within the limits' time.
     void Start();
     // Queues a message; its TAB is added here.
     void Send(const std::string& text);
@@ -37,7 +40,9 @@ public:
 
     std::uint64_t Id() const { return id_; }
     int UserId() const { return userId_; }
-    void SetUserId(int userId) { userId_ = userId; }
+    bool Closed() const { return closed_; }
+    // Authorised: lifts the deadline and the bound on bytes before "auth".
+    void SetUserId(int userId);
     const asio::ip::address& Address() const { return address_; }
 
 private:
@@ -51,6 +56,8 @@ private:
     MessageHandler onMessage_;
     CloseHandler onClose_;
     spdlog::logger& log_;
+    asio::steady_timer authDeadline_;
+    double authSeconds_;
     TabFramer framer_;
     std::array<char, 4096> buffer_{};
     std::deque<std::string> queue_;

@@ -284,19 +284,63 @@ TEST_F(BattleRoomsTest, BattleResultsArePostedOnceByParticipantsOfEndedBattles) 
     int ann = NewUser("ann"), bob = NewUser("bob");
     rooms_.Timings().roundSeconds = 5;
     int room = StartBattle(GameModeType::Duel, {ann});
-    EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)), Refused);
-    Advance(5);
-    EXPECT_THROW(rooms_.CheckResult(bob, room, Mode(GameModeType::Duel)), Refused);
-    EXPECT_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Team)), Refused);
-    EXPECT_THROW(rooms_.CheckResult(ann, room + 1, Mode(GameModeType::Duel)), Refused);
-    EXPECT_NO_THROW(rooms_.CheckResult(ann, room, Mode(GameModeType::Duel)));
     BattleReport result;
     result.roomId = room;
     result.gameMode = Mode(GameModeType::Duel);
     result.glimmyId = content_.seed.newAccount.selected;
-    result.userRank = 1;
+    result.userRank = 2;  // nobody died: a defeat
+    EXPECT_THROW(rooms_.CheckResult(ann, result), Refused);
+    Advance(5);
+    EXPECT_THROW(rooms_.CheckResult(bob, result), Refused);
+    BattleReport team = result, missing = result;
+    team.gameMode = Mode(GameModeType::Team);
+    missing.roomId = room + 1;
+    EXPECT_THROW(rooms_.CheckResult(ann, team), Refused);
+    EXPECT_THROW(rooms_.CheckResult(ann, missing), Refused);
+    EXPECT_NO_THROW(rooms_.CheckResult(ann, result));
     store_.RecordBattleResult(ann, result, WallClock::now());
     EXPECT_THROW(store_.RecordBattleResult(ann, result, WallClock::now()), Refused);
+}
+
+// A result is checked against the server's own record of the battle: one death (the bot's, by
+// ann), rank 1, the creature ann played, 5 s long. A post that disagrees is refused.
+TEST_F(BattleRoomsTest, AResultThatDisagreesWithTheServersRecordIsRefused) {
+    int ann = NewUser("ann");
+    rooms_.Timings().roundSeconds = 5;
+    int room = StartBattle(GameModeType::Duel, {ann});
+    int bot = TakeOne<Glimmets::StartCommand>(ann, "start").users[1].id;
+    Report(ann, bot, ann);  // the host reports its bot's death
+    Advance(5);
+    BattleReport fair;
+    fair.roomId = room;
+    fair.gameMode = Mode(GameModeType::Duel);
+    fair.glimmyId = content_.seed.newAccount.selected;
+    fair.userRank = 1;
+    fair.killCount = fair.highestKillStreak = 1;
+    fair.battleTime = 5;
+    const struct {
+        void (*forge)(BattleReport&);
+        const char* refused;
+    } cases[] = {
+        {[](BattleReport& r) { r.userRank = 2; }, "ur is not the rank"},
+        {[](BattleReport& r) { r.glimmyId += 1; }, "pi is not the creature"},
+        {[](BattleReport& r) { r.killCount = 2147483647; }, "kc is more than the 1 deaths"},
+        {[](BattleReport& r) { r.deadCount = 2; }, "dc is more than"},
+        {[](BattleReport& r) { r.highestKillStreak = 5; }, "hks is more than"},
+        {[](BattleReport& r) { r.battleTime = 600; }, "gt is longer"},
+    };
+    for (const auto& each : cases) {
+        BattleReport forged = fair;
+        each.forge(forged);
+        try {
+            rooms_.CheckResult(ann, forged);
+            ADD_FAILURE() << "accepted: " << each.refused;
+        } catch (const Refused& e) {
+            EXPECT_EQ(e.Status(), kConflict);
+            EXPECT_NE(std::string(e.what()).find(each.refused), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(rooms_.CheckResult(ann, fair));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(DatagramRoutingTest, EachTagGoesWhereTheProtocolSays) {
     health.u = bot_;  // the host reports its bots
     health.r = room_;
     Glimmets::SkillInfoCommand skill;
-    skill.u = ann_;
+    skill.u = bob_;
     skill.r = room_;
     skill.skillIndex = 2;
     EXPECT_EQ(Route(annAt_, Datagrams::Encode(InfoOf(ann_, room_))), Targets{bobAt_});
@@ -48,13 +48,41 @@ TEST_F(DatagramRoutingTest, EachTagGoesWhereTheProtocolSays) {
         << "alone in its room";
 }
 
-TEST_F(DatagramRoutingTest, ANewHelloMovesTheUserToItsNewAddress) {
-    Endpoint moved = Address(4010);
-    Route(bobAt_, Datagrams::Encode(Glimmets::UdpHello{bob_, room_}));
+// Another process on the user's host cannot take its traffic over: the first binding holds
+// until the user's connection authorises again (a reconnect), which lets the next hello move it.
+TEST_F(DatagramRoutingTest, AUsersFirstBindingHoldsUntilItsConnectionAuthorisesAgain) {
+    Endpoint stranger = Address(4010);
+    Route(stranger, Datagrams::Encode(Glimmets::UdpHello{bob_, room_}));
+    EXPECT_TRUE(Logged("until its connection authorises again"));
+    EXPECT_EQ(Route(annAt_, Datagrams::Encode(InfoOf(ann_, room_))), Targets{bobAt_});
+    EXPECT_TRUE(Route(stranger, Datagrams::Encode(Glimmets::PingDatagram{1})).empty());
+
+    Endpoint moved = Address(4011);
+    Authorize(bob_);
     Route(moved, Datagrams::Encode(Glimmets::UdpHello{bob_, room_}));
     EXPECT_EQ(Route(annAt_, Datagrams::Encode(InfoOf(ann_, room_))), Targets{moved});
     EXPECT_TRUE(Route(bobAt_, Datagrams::Encode(Glimmets::PingDatagram{1})).empty())
         << "the old address is bound no more";
+    Route(bobAt_, Datagrams::Encode(Glimmets::UdpHello{bob_, room_}));
+    EXPECT_EQ(Route(annAt_, Datagrams::Encode(InfoOf(ann_, room_))), Targets{moved})
+        << "one re-authorisation, one move";
+}
+
+// Positions, health and skills of a character come only from its owner: the human itself, or
+// the host (ann) for its bots.
+TEST_F(DatagramRoutingTest, ADatagramAboutAnotherUsersCharacterIsDropped) {
+    Glimmets::UserHealthCommand health;
+    health.u = ann_;
+    health.r = room_;
+    Glimmets::SkillInfoCommand skill;
+    skill.u = bot_;
+    skill.r = room_;
+    for (const auto& bytes : {Datagrams::Encode(InfoOf(ann_, room_)),
+                              Datagrams::Encode(InfoOf(bot_, room_)), Datagrams::Encode(health),
+                              Datagrams::Encode(skill)})
+        EXPECT_TRUE(Route(bobAt_, bytes).empty());
+    EXPECT_TRUE(Logged("not its character"));
+    EXPECT_EQ(Route(annAt_, Datagrams::Encode(skill)), (Targets{annAt_, bobAt_}));
 }
 
 TEST_F(DatagramRoutingTest, RefusesBadDatagramsAndOnesForOtherRoomsOrUsers) {

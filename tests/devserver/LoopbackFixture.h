@@ -54,6 +54,7 @@ protected:
         settings.timings.roundSeconds = 30;
         settings.faults = faults;
         settings.keepAliveInterval = keepAliveInterval;
+        settings.connectionLimits = limits_;
         settings.logger = std::make_shared<spdlog::logger>("test", sink_);
         server_ = std::make_unique<DevServer>(std::move(settings));
         server_->Start();
@@ -75,6 +76,7 @@ protected:
     }
 
     std::shared_ptr<CapturingSink> sink_;
+    ConnectionLimits limits_;  // of the next Serve()
     std::unique_ptr<DevServer> server_;
     int room_ = 0;  // of the latest player
 };

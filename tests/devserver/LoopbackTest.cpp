@@ -357,6 +357,47 @@ TEST_F(LoopbackTest, BadInputIsRefusedWhileAnotherRoomKeepsWorking) {
         EXPECT_TRUE(sink_->Contains(logged)) << logged;
 }
 
+// Connections that have not authorised are bounded in number (from one address, and in all),
+// in time and in the bytes they may send; an authorised player is not held up by them.
+TEST_F(LoopbackTest, UnauthorisedConnectionsAreBoundedInNumberTimeAndBytes) {
+    const struct {
+        int perAddress, inAll;
+    } caps[] = {{3, 100}, {100, 3}};
+    for (const auto& cap : caps) {
+        limits_.authSeconds = 1;
+        limits_.bytesBeforeAuth = 256;
+        limits_.pendingPerAddress = cap.perAddress;
+        limits_.pendingInAll = cap.inAll;
+        Serve();
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < 3; ++i) {
+            idle.push_back(std::make_unique<Client>(server_->GetPorts()));
+            idle.back()->Connect();
+            idle.back()->SendRaw("{\"c\":");  // half a message
+        }
+        EXPECT_FALSE(idle.back()->WaitClosed(100ms));
+        Client over(server_->GetPorts());
+        over.Connect();
+        EXPECT_TRUE(over.WaitClosed(300ms)) << "a fourth connection is refused at once";
+        for (auto& client : idle)
+            EXPECT_TRUE(client->WaitClosed(3s)) << "no authorisation within the deadline";
+
+        auto chatty = std::make_unique<Client>(server_->GetPorts());
+        chatty->Connect();
+        chatty->SendRaw(std::string(300, 'x'));
+        EXPECT_TRUE(chatty->WaitClosed(300ms)) << "300 bytes without a TAB before \"auth\"";
+        auto ann = SignedUp("ann");
+        ann->Connect();
+        EXPECT_EQ(ann->Authorize(), 0);
+        ann->SendRaw(std::string(1000, 'x') + '\t');  // after "auth" the bound is 1 MiB
+        EXPECT_FALSE(ann->WaitClosed(1500ms)) << "authorised: no deadline";
+    }
+    for (const char* logged : {"too many unauthorised connections from that address",
+                               "too many unauthorised connections", "no authorisation within",
+                               "over 256 bytes without a TAB"})
+        EXPECT_TRUE(sink_->Contains(logged)) << logged;
+}
+
 TEST_F(LoopbackTest, AuthorisationRefusesUnknownTokensAndTheRefusalHook) {
     auto ann = SignedUp("ann");
     Client stranger(server_->GetPorts());
