@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "devserver/Decimal.h"
+#include "devserver/backend/NameRules.h"
 #include "devserver/backend/Refused.h"
 #include "devserver/backend/StoreSchema.h"
 #include "devserver/content/TrophyCodes.h"
@@ -36,14 +37,6 @@ Database OpenStoreDatabase(const std::filesystem::path& dataDirectory) {
         throw DatabaseError("cannot create the data folder " + dataDirectory.string() + ": " +
                             error.message());
     return Database::OpenFile(dataDirectory / "devserver.db");
-}
-
-bool IsValidUsername(std::string_view username) {
-    return username.size() >= 3 && username.size() <= 16 &&
-           std::all_of(username.begin(), username.end(), [](char ch) {
-               return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                      (ch >= '0' && ch <= '9') || ch == '_';
-           });
 }
 
 Store::Store(const Content& content, std::uint64_t seed, std::chrono::seconds tokenLifetime,
@@ -100,6 +93,8 @@ void Store::CheckEmail(std::string_view loginName, std::string_view email) const
 
 Glimmets::UserInfoData Store::Register(std::string loginName, std::string_view password,
                                        std::string email, WallClock::time_point now) {
+    if (loginName.empty() || !IsPlainText(loginName))
+        throw Refused(kBadRequest, "a login name is text without control characters");
     Transaction transaction(database_);
     CheckEmail(loginName, email);
     const Account account = accounts_.Create(std::move(loginName), std::move(email), password);
@@ -206,7 +201,9 @@ void Store::SelectGlimmet(int userId, int glimmetId) {
 
 void Store::UpdateUsername(int userId, const std::string& username) {
     if (!IsValidUsername(username))
-        throw Refused(kBadRequest, "a user name has 3 to 16 letters, digits or underscores");
+        throw Refused(kBadRequest,
+                      "a user name has 1 to 8 characters, not all blank, and no control "
+                      "characters");
     Update(userId, [&](PlayerProfile& profile) {
         if (profiles_.IsUsernameTaken(username, userId))
             throw Refused(kConflict, "this user name is taken");

@@ -132,7 +132,7 @@ TEST_F(LoopbackTest, FormsWithMissingOrMalformedKeysAreRefused) {
         {"/v1/battle/start", {{"gm", "7"}, {"ri", "x"}}},
         {"/v1/battle/result", {{"bi", "1"}}},
         {"/v1/user/feedback", {{"ft", "1"}}},
-        {"/v1/user/update/username", {{"un", "a b"}}},
+        {"/v1/user/update/username", {{"un", "a\tb"}}},
         {"/v1/user/register", {{"u", "bob"}, {"p", "x"}}},
         {"/v2/user/profile", {{"u", ""}}},
     };

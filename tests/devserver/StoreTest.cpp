@@ -117,18 +117,50 @@ TEST_F(StoreTest, LevelUpgradesSpendCoinsAndDnaAndRefuseAShortBalanceOrTheTop) {
     EXPECT_EQ(StatusOf([&] { store_.UpgradeEvolution(user_, 1); }), 409);
 }
 
+// The client's own rule holds here too: 1 to 8 characters of any script, not all blank; control
+// characters, direction overrides and malformed UTF-8 are refused.
 TEST_F(StoreTest, UsernamesAreValidatedAndUnique) {
     store_.Register("bob", "pw", "bob@x", now_);
-    for (const auto& entry : std::vector<std::pair<std::string, int>>{{"Ann_2", 200},
-                                                                      {"ab", 400},
-                                                                      {"seventeen_chars__", 400},
-                                                                      {"with space", 400},
-                                                                      {"Player2", 409},
-                                                                      {"\xC3\xA9t\xC3\xA9", 400}}) {
+    for (const auto& entry : std::vector<std::pair<std::string, int>>{
+             {"Ann_2", 200},
+             {"Bo", 200},
+             {"Zo\xC3\xAB", 200},                // Zoë
+             {"\xE5\xB0\x8F\xE6\x98\x8E", 200},  // two CJK characters
+             {"with sp", 200},
+             {"B", 200},
+             {"", 400},
+             {"   ", 400},
+             {"ninechars", 400},
+             {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80x", 400},
+             {std::string("a\0b", 3), 400},
+             {"a\tb", 400},
+             {"a\x7F", 400},
+             {"\xC2\x85"
+              "x",
+              400},  // a C1 control
+             {"\xE2\x80\xAE"
+              "evil",
+              400},  // right-to-left override
+             {"\xE2\x81\xA6"
+              "x",
+              400},              // left-to-right isolate
+             {"\xC3", 400},      // truncated UTF-8
+             {"\xC0\xAF", 400},  // overlong
+             {"Player2", 409},
+             {"Ann_2", 200}}) {
         const std::string& name = entry.first;
         EXPECT_EQ(StatusOf([&] { store_.UpdateUsername(user_, name); }), entry.second) << name;
     }
     EXPECT_EQ(Profile().user->username, "Ann_2");
+}
+
+TEST_F(StoreTest, LoginNamesWithControlCharactersOrOverridesAreRefused) {
+    for (const std::string& name : {std::string("nul\0name", 8), std::string("line\nbreak"),
+                                    std::string("\xE2\x80\xAE"
+                                                "txt"),
+                                    std::string()})
+        EXPECT_EQ(StatusOf([&] { store_.Register(name, "pw", "x@y", now_); }), 400) << name;
+    EXPECT_EQ(StatusOf([&] { store_.Register("Zo\xC3\xAB", "pw", "z@y", now_); }), 200);
 }
 
 TEST_F(StoreTest, TrophiesAreClaimedOnceWithEnoughFameAndGrantTheirReward) {
