@@ -13,6 +13,7 @@ struct BattleTimings {
     double presenceSilenceSeconds = 5;  // a member without TCP traffic this long has gone
     double killRepeatSeconds = 1;       // reports of a death within this are the same death
     double endedRoomSeconds = 600;      // how long an ended room still answers "ri" and "g"
+    double abandonedRoomSeconds = 60;   // a waiting room with no member connected is freed
 };
 
 }  // namespace devserver

@@ -102,6 +102,21 @@ std::vector<int> Room::TryStart(BattleContext& context) {
     return left;
 }
 
+bool Room::IsAbandoned(SteadyClock::time_point now, double seconds) {
+    if (state_ != RoomState::Waiting)
+        return false;
+    if (members_.empty())
+        return true;
+    if (std::any_of(members_.begin(), members_.end(),
+                    [](const Member& m) { return m.connected; })) {
+        unattendedSince_.reset();
+        return false;
+    }
+    if (!unattendedSince_)
+        unattendedSince_ = now;
+    return SecondsBetween(*unattendedSince_, now) >= seconds;
+}
+
 Participant Room::MakeBot(int team, int level, BattleContext& context) {
     const Catalogue& catalogue = context.store.Creatures();
     const auto& creatures = catalogue.Creatures();
@@ -407,14 +422,14 @@ void Room::CheckResult(int userId, const BattleReport& report) {
         throw Refused(kConflict, "gm is not the game mode of " + battle);
     if (p->gain && report.userRank != p->gain->ur)
         throw Refused(kConflict, "ur is not the rank the server gave in " + battle);
-    if (p->rival.glimmy && p->rival.glimmy->Glimmy && report.glimmyId != p->rival.glimmy->Glimmy->id)
+    if (p->rival.glimmy && p->rival.glimmy->Glimmy &&
+        report.glimmyId != p->rival.glimmy->Glimmy->id)
         throw Refused(kConflict, "pi is not the creature the user played in " + battle);
     const struct {
         const char* key;
         int value;
-    } counts[] = {{"kc", report.killCount},
-                  {"dc", report.deadCount},
-                  {"hks", report.highestKillStreak}};
+    } counts[] = {
+        {"kc", report.killCount}, {"dc", report.deadCount}, {"hks", report.highestKillStreak}};
     for (const auto& count : counts)
         if (count.value > deaths_)
             throw Refused(kConflict, std::string(count.key) + " is more than the " +

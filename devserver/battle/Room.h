@@ -69,6 +69,9 @@ public:
     // wait is over. Returns the members left out (not joined or not connected).
     std::vector<int> TryStart(BattleContext& context);
     void Tick(BattleContext& context);
+    // Whether a waiting room can go: it has no member, or none of its members has been
+    // connected for this long.
+    bool IsAbandoned(SteadyClock::time_point now, double seconds);
 
     void ReportDeath(int reporter, const Glimmets::GlimmetDeathMessage& death,
                      BattleContext& context);
@@ -112,6 +115,7 @@ private:
     RoomState state_ = RoomState::Waiting;
     std::vector<Member> members_;
     std::optional<SteadyClock::time_point> firstJoinAt_;
+    std::optional<SteadyClock::time_point> unattendedSince_;  // waiting with no member connected
     std::vector<Participant> participants_;
     std::unique_ptr<ModeRules> rules_;
     Glimmets::StartCommand start_;

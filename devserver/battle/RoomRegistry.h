@@ -16,6 +16,7 @@
 
 #include "devserver/backend/Store.h"
 #include "devserver/battle/BattleTimings.h"
+#include "devserver/battle/DropLog.h"
 #include "devserver/battle/FaultInjector.h"
 #include "devserver/battle/Outbox.h"
 #include "devserver/battle/Room.h"
@@ -31,7 +32,7 @@ public:
     using Endpoint = asio::ip::udp::endpoint;
 
     RoomRegistry(Store& store, const Content& content, std::uint64_t seed, spdlog::logger& log)
-        : store_(store), content_(content), random_(seed), log_(log) {}
+        : store_(store), content_(content), random_(seed), log_(log), drops_(log) {}
 
     BattleTimings& Timings() { return timings_; }
 
@@ -57,6 +58,8 @@ public:
     void Tick(SteadyClock::time_point now, Outbox& out);
 
     std::vector<RunningBattle> RunningBattles() const;
+    // Rooms kept: waiting, running, and ended ones that still answer.
+    std::size_t RoomCount() const;
 
     // Scripted messages for tests.
     void SendHost(int roomId, int userId, Outbox& out);
@@ -115,7 +118,7 @@ private:
     void Bind(const Endpoint& sender, const Glimmets::UdpHello& hello, BattleContext& context);
     // Whether a datagram about userId in roomId is the sender's to send: that user's battle, and
     // the user itself or the character's owner (the host for bots and for humans handed to them).
-    bool Names(const Route& route, int userId, int roomId) const;
+    bool Names(const Route& route, int userId, int roomId);
     void AddMembers(const Route& route, bool sender) const;
     void Forward(Route&, const Glimmets::UdpHello&) {}
     void Forward(Route& route, const Glimmets::UserInfoCommand& info);
@@ -131,6 +134,7 @@ private:
     const Content& content_;
     std::mt19937_64 random_;
     spdlog::logger& log_;
+    DropLog drops_;
     BattleTimings timings_;
     std::map<int, std::unique_ptr<Room>> rooms_;
     std::unordered_map<int, int> roomOfUser_;

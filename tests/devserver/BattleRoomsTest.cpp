@@ -77,6 +77,29 @@ TEST_F(BattleRoomsTest, StartsWithoutMembersThatNeverJoinedOrLostTheirConnection
     EXPECT_NE(rooms_.AssignRoom(cid, Mode(GameModeType::Duel), std::nullopt), room);
 }
 
+// A waiting room is freed once it has no member (its one member moved to another mode), or
+// once none of its members has been connected for a while; a room with a connected member stays.
+TEST_F(BattleRoomsTest, AbandonedWaitingRoomsAreFreed) {
+    rooms_.Timings().abandonedRoomSeconds = 30;
+    int ann = NewUser("ann"), bob = NewUser("bob"), cid = NewUser("cid");
+    Authorize(ann);
+    rooms_.AssignRoom(ann, Mode(GameModeType::Duel), std::nullopt);
+    rooms_.AssignRoom(ann, Mode(GameModeType::Team), std::nullopt);
+    rooms_.AssignRoom(bob, Mode(GameModeType::Wanted), std::nullopt);  // never connects
+    Authorize(cid);
+    rooms_.AssignRoom(cid, Mode(GameModeType::Contagion), std::nullopt);
+    rooms_.OnConnectionLost(cid, now_, out_);
+    EXPECT_EQ(rooms_.RoomCount(), 4u);
+    Advance(0.1);
+    EXPECT_EQ(rooms_.RoomCount(), 3u) << "the empty Duel room is freed at once";
+    Advance(29);
+    EXPECT_EQ(rooms_.RoomCount(), 3u);
+    Advance(1);
+    EXPECT_EQ(rooms_.RoomCount(), 1u) << "bob's and cid's rooms, unattended for 30 s";
+    EXPECT_EQ(rooms_.RoomOf(ann), rooms_.AssignRoom(ann, Mode(GameModeType::Team), std::nullopt));
+    EXPECT_FALSE(rooms_.RoomOf(bob));
+}
+
 TEST_F(BattleRoomsTest, AStartWaitsForEveryConnectedMemberToBeReady) {
     int ann = NewUser("ann"), bob = NewUser("bob");
     int room = rooms_.AssignRoom(ann, Mode(GameModeType::Wanted), std::nullopt);

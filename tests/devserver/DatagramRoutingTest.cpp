@@ -77,9 +77,9 @@ TEST_F(DatagramRoutingTest, ADatagramAboutAnotherUsersCharacterIsDropped) {
     Glimmets::SkillInfoCommand skill;
     skill.u = bot_;
     skill.r = room_;
-    for (const auto& bytes : {Datagrams::Encode(InfoOf(ann_, room_)),
-                              Datagrams::Encode(InfoOf(bot_, room_)), Datagrams::Encode(health),
-                              Datagrams::Encode(skill)})
+    for (const auto& bytes :
+         {Datagrams::Encode(InfoOf(ann_, room_)), Datagrams::Encode(InfoOf(bot_, room_)),
+          Datagrams::Encode(health), Datagrams::Encode(skill)})
         EXPECT_TRUE(Route(bobAt_, bytes).empty());
     EXPECT_TRUE(Logged("not its character"));
     EXPECT_EQ(Route(annAt_, Datagrams::Encode(skill)), (Targets{annAt_, bobAt_}));
@@ -104,6 +104,7 @@ TEST_F(DatagramRoutingTest, RefusesBadDatagramsAndOnesForOtherRoomsOrUsers) {
         {Datagrams::Encode(Glimmets::ControlClaimDatagram{ann_, room_, bot_}), "control claim"},
     };
     for (const auto& [bytes, logged] : cases) {
+        now_ += std::chrono::milliseconds(1100);  // one line of a kind a second
         EXPECT_TRUE(Route(annAt_, bytes).empty()) << logged;
         EXPECT_TRUE(Logged(logged)) << logged;
     }
@@ -115,6 +116,23 @@ TEST_F(DatagramRoutingTest, RefusesBadDatagramsAndOnesForOtherRoomsOrUsers) {
     EXPECT_EQ(Route(bobAt_, Datagrams::Encode(InfoOf(bob_, room_))), Targets{annAt_})
         << "ann's binding is unchanged";
     EXPECT_EQ(Route(cidAt_, Datagrams::Encode(Glimmets::PingDatagram{5})), Targets{cidAt_});
+}
+
+// Dropped datagrams come at their sender's rate: a line of each kind a second, and the number
+// held back once that second is over.
+TEST_F(DatagramRoutingTest, DroppedDatagramsLogALineOfEachKindASecond) {
+    const std::string before = logText_.str();
+    for (int i = 0; i < 100; ++i) {
+        Route(annAt_, {'z', 'z', 0, 0});
+        Route(Address(4999), Datagrams::Encode(InfoOf(ann_, room_)));
+    }
+    Advance(0.5);
+    const std::string burst = logText_.str().substr(before.size());
+    EXPECT_EQ(std::count(burst.begin(), burst.end(), '\n'), 2) << burst;
+    Advance(0.6);
+    EXPECT_TRUE(Logged("Dropped 99 more datagrams in the last second: malformed"));
+    EXPECT_TRUE(
+        Logged("Dropped 99 more datagrams in the last second: the address is bound to no room"));
 }
 
 TEST_F(DatagramRoutingTest, AHostClaimIsGrantedOnlyWhenTheHostIsSilent) {

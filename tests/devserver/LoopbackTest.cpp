@@ -353,16 +353,14 @@ TEST_F(LoopbackTest, BadInputIsRefusedWhileAnotherRoomKeepsWorking) {
     EXPECT_TRUE(bob->WaitFor("k"));
     EXPECT_FALSE(ann->NextDatagram(200ms)) << "nothing of cid's reached room " << busyRoom;
     for (const char* logged : {"cannot be read", "unknown code \"nope\"", "no victim", "needs 36",
-                               "unknown datagram tag", "not its battle", "without a TAB"})
+                               "not its battle", "without a TAB"})
         EXPECT_TRUE(sink_->Contains(logged)) << logged;
 }
 
 // Connections that have not authorised are bounded in number (from one address, and in all),
 // in time and in the bytes they may send; an authorised player is not held up by them.
 TEST_F(LoopbackTest, UnauthorisedConnectionsAreBoundedInNumberTimeAndBytes) {
-    const struct {
-        int perAddress, inAll;
-    } caps[] = {{3, 100}, {100, 3}};
+    const struct { int perAddress, inAll; } caps[] = {{3, 100}, {100, 3}};
     for (const auto& cap : caps) {
         limits_.authSeconds = 1;
         limits_.bytesBeforeAuth = 256;

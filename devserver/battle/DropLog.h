@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include <spdlog/logger.h>
+
+#include "devserver/battle/Participant.h"
+
+namespace devserver {
+
+// Log lines of dropped datagrams, which arrive at their sender's rate: of each kind the first
+// line in a second is logged, the rest are counted and their number logged once that second is
+// over. Used on the battle server's thread only.
+class DropLog {
+public:
+    explicit DropLog(spdlog::logger& log) : log_(log) {}
+
+    // One dropped datagram; kind is one of a few fixed texts, line the whole log line.
+    void Dropped(SteadyClock::time_point now, const std::string& kind, const std::string& line);
+    // Logs the number held back of each kind whose second is over.
+    void Flush(SteadyClock::time_point now);
+
+private:
+    struct Kind {
+        SteadyClock::time_point loggedAt{};
+        bool logged = false;
+        int held = 0;
+    };
+    void LogHeld(const std::string& kind, Kind& entry, SteadyClock::time_point now);
+
+    spdlog::logger& log_;
+    std::unordered_map<std::string, Kind> kinds_;
+};
+
+}  // namespace devserver
