@@ -55,6 +55,10 @@ std::optional<Account> AccountBook::CheckLogin(std::string_view loginName,
     return std::nullopt;
 }
 
+bool AccountBook::HasLoginName(std::string_view loginName) const {
+    return Find(kAccountByName, loginName).has_value();
+}
+
 std::optional<Account> AccountBook::FindByHashId(std::string_view hashId) const {
     return Find(kAccountByHashId, hashId);
 }

@@ -39,6 +39,7 @@ public:
     // The account of a login name whose password matches, or none.
     std::optional<Account> CheckLogin(std::string_view loginName, std::string_view password) const;
     std::optional<Account> FindByHashId(std::string_view hashId) const;
+    bool HasLoginName(std::string_view loginName) const;
 
     // A new token; forgets the tokens that have expired.
     IssuedToken IssueToken(int accountId, WallClock::time_point now);

@@ -18,6 +18,7 @@ inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorized = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kServiceUnavailable = 503;
 
 }  // namespace devserver

@@ -120,9 +120,14 @@ Glimmets::UserInfoData Store::Register(std::string loginName, std::string_view p
 
 Glimmets::UserInfoData Store::Login(std::string_view loginName, std::string_view password,
                                     WallClock::time_point now) {
+    loginThrottle_.Check(loginName, now);
     auto account = accounts_.CheckLogin(loginName, password);
-    if (!account)
+    if (!account) {
+        if (accounts_.HasLoginName(loginName))
+            loginThrottle_.Failed(std::string(loginName), now);
         throw Refused(kUnauthorized, "unknown user name or wrong password");
+    }
+    loginThrottle_.Succeeded(account->loginName);
     Transaction transaction(database_);
     IssuedToken issued = accounts_.IssueToken(account->id, now);
     Update(account->id, [&](PlayerProfile& profile) { profile.lastLogin = IsoUtc(now); });

@@ -11,6 +11,7 @@
 
 #include "devserver/backend/AccountBook.h"
 #include "devserver/backend/BattleReport.h"
+#include "devserver/backend/LoginThrottle.h"
 #include "devserver/backend/PlayerProfile.h"
 #include "devserver/backend/ProfileTable.h"
 #include "devserver/backend/QuestBook.h"
@@ -100,6 +101,7 @@ private:
     std::mt19937_64 random_;
     Sequences sequences_;
     AccountBook accounts_;
+    LoginThrottle loginThrottle_;
     ProfileTable profiles_;
     QuestTable quests_;
     QuestBook questBook_;
@@ -108,8 +110,5 @@ private:
 // The database of a data folder, "devserver.db", created with the folder when missing; a fresh
 // in-memory one for the empty path. Throws DatabaseError when the file cannot be used.
 Database OpenStoreDatabase(const std::filesystem::path& dataDirectory);
-
-// 3 to 16 ASCII letters, digits or underscores.
-bool IsValidUsername(std::string_view username);
 
 }  // namespace devserver

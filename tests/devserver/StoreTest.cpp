@@ -119,6 +119,22 @@ TEST_F(StoreTest, LevelUpgradesSpendCoinsAndDnaAndRefuseAShortBalanceOrTheTop) {
 
 // The client's own rule holds here too: 1 to 8 characters of any script, not all blank; control
 // characters, direction overrides and malformed UTF-8 are refused.
+// Five wrong passwords in a row, then every login of that account is held back for a second,
+// two after the next wrong one; the right password after the wait lets in and starts afresh.
+TEST_F(StoreTest, WrongPasswordsSlowTheAccountsLogins) {
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(StatusOf([&] { store_.Login("ann", "wrong", now_); }), 401) << i;
+    EXPECT_EQ(StatusOf([&] { store_.Login("ann", "secret", now_); }), 429);
+    EXPECT_EQ(StatusOf([&] { store_.Login("ann", "secret", now_ + 999ms); }), 429);
+    EXPECT_EQ(StatusOf([&] { store_.Login("ann", "wrong", now_ + 1s); }), 401);
+    EXPECT_EQ(StatusOf([&] { store_.Login("ann", "secret", now_ + 2500ms); }), 429);
+    EXPECT_EQ(StatusOf([&] { store_.Login("ann", "secret", now_ + 3s); }), 200);
+    EXPECT_EQ(StatusOf([&] { store_.Login("ann", "wrong", now_ + 3s); }), 401)
+        << "a success starts the count afresh";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(StatusOf([&] { store_.Login("nobody", "wrong", now_); }), 401);
+}
+
 TEST_F(StoreTest, UsernamesAreValidatedAndUnique) {
     store_.Register("bob", "pw", "bob@x", now_);
     for (const auto& entry : std::vector<std::pair<std::string, int>>{
