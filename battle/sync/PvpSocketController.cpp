@@ -552,6 +552,10 @@ void PvpSocketController::OnRoomInfo(const RoomInfoCommand& roomInfo) {
     if (!UpdateGameDataAfterReconnectionByGameMode(roomInfo))
         return;
     LogLocalPosition("Reconnected Position = ");
+    // Only a battle still running is unfrozen: after the gain message it stays frozen.
+    auto* service = Service();
+    if (service && service->PvPModeController && service->PvPModeController->HasEnded())
+        return;
     engine::Log::Info("Starting infoSender");
     FireFreeze(false);
 }

@@ -215,6 +215,24 @@ TEST(SyncTest, TheReconnectReplyRestoresDeathsHealthAndFarPositionsThenUnfreezes
     EXPECT_EQ(w.Count("Teleport to new location"), 1);
 }
 
+// A reconnect reply that comes after the gain message leaves the ended battle frozen.
+TEST(SyncTest, AReconnectReplyAfterTheBattleEndedDoesNotUnfreezeIt) {
+    RunningBattle battle(1);
+    SceneWorld& w = battle.w;
+    w.flow->DuelCombatInterface = &w.world.Create("duel").AddComponent<FakeModeRules>();
+    SceneWorld::SelectMode(GameModeType::Duel);
+    w.sync->OnGain(UserGainCommand{});
+    w.world.Frame();
+    RoomInfoCommand info;
+    info.host = 1;
+    info.info.emplace();
+    w.freezes.clear();
+    w.DeliverMessage(Json::Serialize(info));
+    w.world.Frame();
+    EXPECT_TRUE(std::find(w.freezes.begin(), w.freezes.end(), false) == w.freezes.end());
+    EXPECT_EQ(w.Count("Starting infoSender"), 0);
+}
+
 TEST(SyncTest, AReconnectReplyWithoutInfoOrADeadPlayerInDeathmatchAsksForTheGains) {
     for (bool deathmatch : {false, true}) {
         SCOPED_TRACE(deathmatch ? "dead in Deathmatch" : "no info");
