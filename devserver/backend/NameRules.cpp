@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 
 namespace devserver {
@@ -39,25 +38,28 @@ bool IsControlOrTurning(char32_t point) {
            (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
-}  // namespace
-
-bool IsPlainText(std::string_view text) {
+// The length of plain text in UTF-16 units, or none when it is not plain text.
+std::optional<std::size_t> PlainTextUnits(std::string_view text) {
+    std::size_t units = 0;
     while (!text.empty()) {
         auto point = NextCodePoint(text);
         if (!point || IsControlOrTurning(*point))
-            return false;
+            return std::nullopt;
+        units += *point > 0xFFFF ? 2 : 1;
     }
-    return true;
+    return units;
+}
+
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
+    return PlainTextUnits(text).has_value();
 }
 
 bool IsValidUsername(std::string_view name) {
-    if (!IsPlainText(name) ||
-        std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; }))
-        return false;
-    std::size_t units = 0;
-    for (std::string_view rest = name; !rest.empty();)
-        units += *NextCodePoint(rest) > 0xFFFF ? 2 : 1;
-    return units <= kMaxUsernameUnits;
+    const auto units = PlainTextUnits(name);
+    return units && *units <= kMaxUsernameUnits &&
+           !std::all_of(name.begin(), name.end(), [](char c) { return c == ' '; });
 }
 
 }  // namespace devserver

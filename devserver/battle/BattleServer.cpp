@@ -115,9 +115,9 @@ void BattleServer::Accept() {
             return;
         }
         asio::error_code ignored;
-        if (const char* full = PendingLimitReached(socket.remote_endpoint(ignored).address())) {
-            log_.warn("Refused a battle-server connection from {}: {}",
-                      socket.remote_endpoint(ignored).address().to_string(), full);
+        const auto address = socket.remote_endpoint(ignored).address();
+        if (const char* full = PendingLimitReached(address)) {
+            log_.warn("Refused a battle-server connection from {}: {}", address.to_string(), full);
             socket.close(ignored);
             return Accept();
         }

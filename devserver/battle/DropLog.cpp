@@ -7,18 +7,17 @@ constexpr double kLogSeconds = 1;
 
 }  // namespace
 
-void DropLog::Dropped(SteadyClock::time_point now, const std::string& kind,
-                      const std::string& line) {
+bool DropLog::Dropped(SteadyClock::time_point now, std::string_view kind) {
     Kind& entry = kinds_[kind];
     if (entry.logged && SecondsBetween(entry.loggedAt, now) < kLogSeconds) {
         ++entry.held;
-        return;
+        return false;
     }
     if (entry.held > 0)
         LogHeld(kind, entry, now);
-    log_.warn("{}", line);
     entry.logged = true;
     entry.loggedAt = now;
+    return true;
 }
 
 void DropLog::Flush(SteadyClock::time_point now) {
@@ -27,7 +26,7 @@ void DropLog::Flush(SteadyClock::time_point now) {
             LogHeld(kind, entry, now);
 }
 
-void DropLog::LogHeld(const std::string& kind, Kind& entry, SteadyClock::time_point now) {
+void DropLog::LogHeld(std::string_view kind, Kind& entry, SteadyClock::time_point now) {
     log_.warn("Dropped {} more datagrams in the last second: {}", entry.held, kind);
     entry.held = 0;
     entry.loggedAt = now;

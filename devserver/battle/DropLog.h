@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <spdlog/logger.h>
@@ -16,8 +16,9 @@ class DropLog {
 public:
     explicit DropLog(spdlog::logger& log) : log_(log) {}
 
-    // One dropped datagram; kind is one of a few fixed texts, line the whole log line.
-    void Dropped(SteadyClock::time_point now, const std::string& kind, const std::string& line);
+    // Counts one dropped datagram of the kind (a string literal naming the reason); true when
+    // its line is to be logged now, so that a line held back costs no formatting.
+    bool Dropped(SteadyClock::time_point now, std::string_view kind);
     // Logs the number held back of each kind whose second is over.
     void Flush(SteadyClock::time_point now);
 
@@ -27,10 +28,10 @@ private:
         bool logged = false;
         int held = 0;
     };
-    void LogHeld(const std::string& kind, Kind& entry, SteadyClock::time_point now);
+    void LogHeld(std::string_view kind, Kind& entry, SteadyClock::time_point now);
 
     spdlog::logger& log_;
-    std::unordered_map<std::string, Kind> kinds_;
+    std::unordered_map<std::string_view, Kind> kinds_;
 };
 
 }  // namespace devserver

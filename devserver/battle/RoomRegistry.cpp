@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <spdlog/fmt/fmt.h>
-
 #include "devserver/backend/Refused.h"
 #include "online/protocol/Datagrams.h"
 #include "online/protocol/MessageIdentifiers.h"
@@ -257,9 +255,8 @@ void RoomRegistry::RouteDatagram(const Endpoint& sender, std::span<const std::ui
     targets.clear();
     auto decoded = Glimmets::Datagrams::Decode(bytes);
     if (!decoded.datagram) {
-        drops_.Dropped(
-            now, "malformed",
-            fmt::format("Dropped a datagram from {}: {}", Describe(sender), decoded.error));
+        if (drops_.Dropped(now, "malformed"))
+            log_.warn("Dropped a datagram from {}: {}", Describe(sender), decoded.error);
         return;
     }
     BattleContext context = Context(now, out);
@@ -270,10 +267,9 @@ void RoomRegistry::RouteDatagram(const Endpoint& sender, std::span<const std::ui
     auto binding = bindings_.find(sender);
     Room* room = binding == bindings_.end() ? nullptr : RoomById(binding->second.roomId);
     if (!room) {
-        drops_.Dropped(
-            now, "the address is bound to no room",
-            fmt::format("Dropped a \"{}\" datagram from {}: the address is bound to no room",
-                        Glimmets::Datagrams::TagOf(bytes), Describe(sender)));
+        if (drops_.Dropped(now, "the address is bound to no room"))
+            log_.warn("Dropped a \"{}\" datagram from {}: the address is bound to no room",
+                      Glimmets::Datagrams::TagOf(bytes), Describe(sender));
         return;
     }
     links_[binding->second.userId].lastDatagram = now;
@@ -288,21 +284,22 @@ void RoomRegistry::Bind(const Endpoint& sender, const Glimmets::UdpHello& hello,
     if (link == links_.end() || !link->second.connected ||
         link->second.address != sender.address() || !room || room->Id() != hello.r ||
         !room->FindMember(hello.u)) {
-        drops_.Dropped(context.now, "a hello not for that user's room or connection",
-                       fmt::format("Dropped a hello from {} for user {} in room {}: not that "
-                                   "user's room or connection",
-                                   Describe(sender), hello.u, hello.r));
+        if (drops_.Dropped(context.now, "a hello not for that user's room or connection"))
+            log_.warn(
+                "Dropped a hello from {} for user {} in room {}: not that "
+                "user's room or connection",
+                Describe(sender), hello.u, hello.r);
         return;
     }
     UserLink& user = link->second;
     if (user.endpoint && *user.endpoint != sender) {
         auto bound = bindings_.find(*user.endpoint);
         if (!user.mayRebind && bound != bindings_.end() && bound->second.roomId == hello.r) {
-            drops_.Dropped(
-                context.now, "a hello for a user bound elsewhere",
-                fmt::format("Dropped a hello from {} for user {} in room {}: the user "
-                            "is bound to {} until its connection authorises again",
-                            Describe(sender), hello.u, hello.r, Describe(*user.endpoint)));
+            if (drops_.Dropped(context.now, "a hello for a user bound elsewhere"))
+                log_.warn(
+                    "Dropped a hello from {} for user {} in room {}: the user "
+                    "is bound to {} until its connection authorises again",
+                    Describe(sender), hello.u, hello.r, Describe(*user.endpoint));
             return;
         }
         bindings_.erase(*user.endpoint);
@@ -320,17 +317,19 @@ bool RoomRegistry::Names(const Route& route, int userId, int roomId) {
     const Participant* named =
         roomId == route.room.Id() ? route.room.FindParticipant(userId) : nullptr;
     if (!named) {
-        drops_.Dropped(route.context.now, "not its battle",
-                       fmt::format("Dropped a datagram from user {} about user {} in room {}: "
-                                   "not its battle",
-                                   route.userId, userId, roomId));
+        if (drops_.Dropped(route.context.now, "not its battle"))
+            log_.warn(
+                "Dropped a datagram from user {} about user {} in room {}: "
+                "not its battle",
+                route.userId, userId, roomId);
         return false;
     }
     if (route.userId != userId && route.room.OwnerOf(*named) != route.userId) {
-        drops_.Dropped(route.context.now, "not its character",
-                       fmt::format("Dropped a datagram from user {} about user {} in room {}: "
-                                   "not its character",
-                                   route.userId, userId, roomId));
+        if (drops_.Dropped(route.context.now, "not its character"))
+            log_.warn(
+                "Dropped a datagram from user {} about user {} in room {}: "
+                "not its character",
+                route.userId, userId, roomId);
         return false;
     }
     return true;
@@ -378,9 +377,9 @@ bool RoomRegistry::IsSilent(int userId, double seconds, SteadyClock::time_point 
 void RoomRegistry::Forward(Route& route, const Glimmets::HostClaimDatagram& claim) {
     Room& room = route.room;
     if (claim.u != route.userId || claim.r != room.Id() || room.State() != RoomState::Running) {
-        drops_.Dropped(route.context.now, "host claim",
-                       fmt::format("Dropped a host claim from user {} for user {} in room {}",
-                                   route.userId, claim.u, claim.r));
+        if (drops_.Dropped(route.context.now, "host claim"))
+            log_.warn("Dropped a host claim from user {} for user {} in room {}", route.userId,
+                      claim.u, claim.r);
         return;
     }
     int host = room.Host();
@@ -400,9 +399,9 @@ void RoomRegistry::Forward(Route& route, const Glimmets::ControlClaimDatagram& c
     const Participant* rival = room.FindParticipant(claim.rival);
     if (claim.u != route.userId || claim.r != room.Id() || claim.u != room.Host() || !rival ||
         rival->IsBot() || claim.rival == claim.u || room.State() != RoomState::Running) {
-        drops_.Dropped(route.context.now, "control claim",
-                       fmt::format("Dropped a control claim from user {} for user {} in room {}",
-                                   route.userId, claim.rival, claim.r));
+        if (drops_.Dropped(route.context.now, "control claim"))
+            log_.warn("Dropped a control claim from user {} for user {} in room {}", route.userId,
+                      claim.rival, claim.r);
         return;
     }
     if (IsSilent(claim.rival, timings_.rivalSilenceSeconds, route.context.now)) {
