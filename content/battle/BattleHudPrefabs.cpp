@@ -64,20 +64,23 @@ void BuildBattleHud(GameObject& root) {
     ui.MainCanvas = &main;
     ui.InterfaceCanvas = &Stretched(root, "InterfaceCanvas");  // the mode rules' HUD slot
 
-    auto& move = BuildStick<Hud::VariableJoystick>(main, "VariableJoystick", data.MoveStick);
+    // The player's controls, hidden together while a dead Team player spectates.
+    GameObject& controls = Stretched(main, kCombatPanel);
+    auto& move = BuildStick<Hud::VariableJoystick>(controls, "VariableJoystick", data.MoveStick);
     move.joystickType = static_cast<JoystickType>(data.MoveStickType);
     move.SetMoveThreshold(data.MoveThreshold);
     ui.VariableJoystick = &move;
-    ui.AutoAttackJoystick =
-        &BuildStick<Hud::AutoAttackJoystick>(main, "AutoAttackJoystick", data.AutoAttackJoystick);
+    ui.AutoAttackJoystick = &BuildStick<Hud::AutoAttackJoystick>(controls, "AutoAttackJoystick",
+                                                                 data.AutoAttackJoystick);
     for (std::size_t i = 0; i < data.SkillJoysticks.size(); ++i) {
         const std::string name = "SkillJoystick" + std::to_string(i + 1);
-        auto& skill = BuildStick<Hud::SkillJoystick>(main, name.c_str(), data.SkillJoysticks[i]);
+        auto& skill =
+            BuildStick<Hud::SkillJoystick>(controls, name.c_str(), data.SkillJoysticks[i]);
         const float range = 2 * data.SkillJoysticks[i].RingRadius;
         skill.BackgroundImage = &Picture(skill.gameObject(), "BackgroundImage", {range, range});
         ui.SkillJoysticks.emplace_back(&skill);
     }
-    BuildEvolutionButton(main, data, ui);
+    BuildEvolutionButton(controls, data, ui);
     BuildDeadPanel(main, data, ui);
     engine::TextLabel& rageInfo =
         Label(Place(main, "RageInfoText", data.RageInfoText), "Text", Vec(data.RageInfoText.Size));

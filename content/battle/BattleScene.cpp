@@ -25,6 +25,7 @@
 #include "battle/sync/PvpSocketController.h"
 #include "battle/waiting/WaitingRoomManager.h"
 #include "content/battle/ArenaContent.h"
+#include "content/battle/BattleHudPrefabs.h"
 #include "content/battle/BattleSceneData.h"
 #include "content/battle/EndgamePanelPrefab.h"
 #include "content/battle/PlayerTemplate.h"
@@ -50,6 +51,7 @@
 #include "engine/ui/TextLabel.h"
 #include "lobby/results/EndgamePanel.h"
 #include "modes/duel/DuelCombatInterface.h"
+#include "modes/team/TeamCombatInterface.h"
 #include "online/catalogue/DataAsset.h"
 #include "online/user/PlaySettings.h"
 
@@ -169,8 +171,9 @@ PvP::PvPUIController* AddHud(engine::Scene& scene) {
 }
 
 // Each mode's rules with its HUD in the HUD's mode slot, inactive until the match flow starts
-// the selected one; the Duel HUD's timer label and last-seconds countdown go to the round
-// countdown, which the Duel rules run.
+// the selected one; the Team HUD hides the HUD's combat panel while its player spectates; the Duel
+// HUD's timer label and last-seconds countdown go to the round countdown, which the Duel rules
+// run.
 void AddModeRules(PvP::PvPUIController* ui, PvP::PvPModeController& flow,
                   PvP::PvPCountdownController& countdown) {
     const std::pair<const char*, engine::Ref<PvP::IModeRules> PvP::PvPModeController::*> modes[] = {
@@ -191,6 +194,10 @@ void AddModeRules(PvP::PvPUIController* ui, PvP::PvPModeController& flow,
         prefab.build(root);
         flow.*rules = root.GetComponent<PvP::IModeRules>();
     }
+    if (auto* team = dynamic_cast<PvP::UI::TeamCombatInterface*>(flow.TeamCombatInterface.Get()))
+        if (auto* controls =
+                ui->MainCanvas ? ui->MainCanvas->transform().Find(kCombatPanel) : nullptr)
+            team->CombatPanel = &controls->gameObject();
     auto* duel = dynamic_cast<PvP::UI::DuelCombatInterface*>(flow.DuelCombatInterface.Get());
     if (!duel)
         return;

@@ -32,14 +32,16 @@ void DeathmatchCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
     _deadGlimmetCount += 1;
     if (_killInfoPanelController)
         _killInfoPanelController->AddKillInfo(info);
-    RefreshRemainingCount();
     if (IsPlayer(info.DeadGlimmet.Get())) {
+        // The count on screen keeps its number until the next death of another character.
         if (_playerInterfaceElement)
             _playerInterfaceElement->OnDeath();
         Finish(static_cast<int>(_remainingCharacters.size()) + 1);
-    } else if (_deadGlimmetCount >= _totalGlimmetCount - 1) {
-        Finish(1);
+        return;
     }
+    RefreshRemainingCount();
+    if (_deadGlimmetCount >= _totalGlimmetCount - 1)
+        Finish(1);
 }
 
 bool DeathmatchCombatInterface::RemoveRemaining(const PvPCharacterStateMachine* character) {

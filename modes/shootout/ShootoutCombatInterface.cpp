@@ -35,7 +35,6 @@ void ShootoutCombatInterface::OnInit() {
         if (character)
             (character->Team == _playerTeam ? _team1InterfaceElement : _team2InterfaceElement)
                 .AppendedCharacters.push_back(character);
-    SetGlimmetProfilePictures();
     const auto* start = StartMessage();
     clock_.SetCountdownTime(start ? static_cast<float>(start->roundTime) : 0);
     _countDownTween = RoundClock::StartTimer(*this, [this] { RoundCountdownTimer(); });
@@ -93,27 +92,12 @@ void ShootoutCombatInterface::ReviveLater(PvPCharacterStateMachine& victim) {
         engine::Vector3 position = point->position();
         position.y = 0;
         ref->Revive(position);
-        OnRevived(*ref);
     }));
 }
 
 void ShootoutCombatInterface::OnGlimmetDead(const GlimmetDeathInfo& info) {
     if (_killInfoPanelController)
         _killInfoPanelController->AddKillInfo(info);
-    auto* dead = info.DeadGlimmet.Get();
-    if (!dead)
-        return;
-    _team1InterfaceElement.SetDeadProfileImage(dead->Id);
-    _team2InterfaceElement.SetDeadProfileImage(dead->Id);
-    if (_spectator.OnDeath(dead, IsPlayer(dead)))
-        SelectLiveTargetToSpectate();
-}
-
-void ShootoutCombatInterface::OnRevived(PvPCharacterStateMachine& character) {
-    _team1InterfaceElement.SetNormalProfileImage(character.Id);
-    _team2InterfaceElement.SetNormalProfileImage(character.Id);
-    if (IsPlayer(&character))
-        CloseSpectateMode();
 }
 
 void ShootoutCombatInterface::SetGlimmetProfilePictures() {

@@ -21,9 +21,10 @@ namespace Glimmets::PvP::UI {
 // result popups, and freezes the battle when a team reaches the win count; otherwise every
 // client brings the victim back after the revive delay on one of its team's first three spawn
 // points (its owner's reports correct the rest). A winning kill cancels the revives still
-// pending. The portraits show who is dead until the revive, and a dead local player watches its
-// first living team-mate until it is back. Main thread; its kill-feed listener lives while it is
-// enabled, its message listener, round timer and pending revives until it is destroyed.
+// pending. The mode starts none of the portrait and spectating operations: the portraits keep
+// their authored pictures and the camera stays on the local player. Main thread; its kill-feed
+// listener lives while it is enabled, its message listener, round timer and pending revives until
+// it is destroyed.
 class ShootoutCombatInterface : public ModeCombatInterface {
 public:
     int _winRate = 15;
@@ -44,6 +45,12 @@ public:
 
     void UpdateScoreboard(const KillCommand& kc);
     void RoundCountdownTimer();
+    // Both rows show their characters' living portraits.
+    void SetGlimmetProfilePictures();
+    // The camera follows the first living team-mate (none: it stays where it is).
+    void SelectLiveTargetToSpectate();
+    // The camera follows the local player again.
+    void CloseSpectateMode();
 
 protected:
     void OnAwake() override;
@@ -52,12 +59,6 @@ protected:
 private:
     void OnKill(const KillCommand& kc);
     void OnGlimmetDead(const GlimmetDeathInfo& info);
-    void OnRevived(PvPCharacterStateMachine& character);
-    void SetGlimmetProfilePictures();
-    // The camera follows the first living team-mate (none: it stays where it is).
-    void SelectLiveTargetToSpectate();
-    // The camera follows the local player again.
-    void CloseSpectateMode();
     void ReviveLater(PvPCharacterStateMachine& victim);
     // The popup of the totals for the local player's team, or null while no team has won.
     engine::GameObject* ResultPopup(int own, int other) const;

@@ -17,6 +17,7 @@
 #include "lobby/results/EndgameQuestGUI.h"
 #include "lobby/results/EndgameTrophyGUI.h"
 #include "lobby/results/TeamGameScoreBoardGUI.h"
+#include "modes/team/TeamCombatInterface.h"
 #include "online/quest/QuestService.h"
 #include "online/user/PlaySettings.h"
 #include "tests/content/StartupFixture.h"
@@ -65,6 +66,17 @@ TEST_F(BattleScenesTest, TheBattleScenePlacesItsHubEventsCamerasAndHud) {
               dynamic_cast<PvP::ITreasureHuntRules*>(
                   service->PvPModeController->Rules(GameModeType::TreasureHunt)))
         << "the TreasureHunt map hands its cases to the mode's rules";
+    auto* team = dynamic_cast<PvP::UI::TeamCombatInterface*>(
+        service->PvPModeController->Rules(GameModeType::Team));
+    ASSERT_TRUE(team && team->CombatPanel);
+    const auto& ui = *service->UIController;
+    std::vector<const engine::Component*> controls{
+        ui.VariableJoystick.Get(), ui.AutoAttackJoystick.Get(), ui.EvolutionButton.Get()};
+    for (const auto& stick : ui.SkillJoysticks)
+        controls.push_back(stick.Get());
+    for (const auto* control : controls)
+        EXPECT_TRUE(control && control->transform().IsChildOf(team->CombatPanel->transform()))
+            << "a spectating Team player's hidden panel holds every control";
     auto* countdown = InScene<PvP::PvPCountdownController>(scenes(), SceneTypes::PvPScene);
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->TimerText && countdown->_battleCountdown) << "from the Duel HUD";

@@ -62,7 +62,7 @@ TEST(DeathmatchTest, TheLastOneStandingRanksFirst) {
     EXPECT_EQ(b.feed->shown.size(), 5u);
 }
 
-TEST(DeathmatchTest, TheLocalPlayersDeathRanksItAndRefreshesTheCount) {
+TEST(DeathmatchTest, TheLocalPlayersDeathRanksItAndLeavesTheCountUntilTheNextDeath) {
     DeathmatchBattle b(3);
     b.Start();
     b.w.Kill(*b.rivals[0], *b.rivals[1]);
@@ -70,9 +70,11 @@ TEST(DeathmatchTest, TheLocalPlayersDeathRanksItAndRefreshesTheCount) {
     EXPECT_EQ(b.ranks, std::vector<int>{3});
     EXPECT_EQ(b.portrait->ProfileImage->sprite(), "dead1");
     EXPECT_TRUE(b.portrait->DeathBorder->gameObject().activeSelf());
-    EXPECT_EQ(b.Remaining(), "2");
+    EXPECT_EQ(b.Remaining(), "3");
     ASSERT_EQ(b.feed->shown.size(), 2u);
     EXPECT_EQ(b.feed->shown[1].KillerGlimmet.Get(), &b.player);
+    b.w.Kill(*b.rivals[1], *b.rivals[2]);
+    EXPECT_EQ(b.Remaining(), "1");
 }
 
 TEST(DeathmatchTest, ARepeatedDeathReportCountsOnce) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "modes/duel/DuelLastSecondCountDown.h"
 #include "modes/shootout/ShootoutCombatInterface.h"
 #include "tests/modes/support/ModesWorld.h"
@@ -37,9 +38,12 @@ protected:
         hud->_matchOverPopUp = &w.Object("match over", false);
         w.battle.cameras->SelectedCamera =
             &w.battle.world.Create("vcam").AddComponent<engine::VirtualCamera>();
+        engine::SpriteRegistry::current().Register("authored");
         for (auto* side : {&hud->_team1InterfaceElement, &hud->_team2InterfaceElement}) {
-            for (int i = 0; i < 2; ++i)
+            for (int i = 0; i < 2; ++i) {
                 side->ProfileImages.emplace_back(&w.Image("portrait"));
+                side->ProfileImages.back()->SetSprite("authored");
+            }
             side->ScoreText = &w.Label("score");
             side->ScoreFillBar = &w.Image("bar");
             side->ScoreFillBar->SetFillAmount(0);
@@ -113,19 +117,27 @@ TEST_F(ShootoutTest, EveryClientRevivesTheVictimOnOneOfItsTeamsFirstSpawnPoints)
     EXPECT_TRUE(freezes.empty());
 }
 
-TEST_F(ShootoutTest, PortraitsShowTheDeadAndADeadPlayerWatchesATeamMateUntilItsRevive) {
-    EXPECT_EQ(Portrait(1, 0), "profile1");
-    EXPECT_EQ(Portrait(2, 1), "profile4");
+TEST_F(ShootoutTest, PortraitsKeepTheirPicturesAndTheCameraStaysOnTheLocalPlayer) {
+    w.battle.cameras->SelectedCamera->SetFollow(&player.transform());
     KilledBy(player, *enemies[0], 0, 1);
-    EXPECT_EQ(Followed(), &mate->transform());
     KilledBy(*enemies[1], *mate, 1, 1);
-    w.Step(1);
-    EXPECT_EQ(Portrait(1, 0), "dead1");
-    EXPECT_EQ(Portrait(2, 1), "dead4");
-    EXPECT_EQ(Portrait(1, 1), "profile2");
-    w.Step(2.1);
+    for (auto phase : {1.0, 2.1}) {
+        w.Step(phase);
+        for (int row : {1, 2})
+            for (int slot : {0, 1})
+                EXPECT_EQ(Portrait(row, slot), "authored");
+        EXPECT_EQ(Followed(), &player.transform());
+    }
+}
+
+TEST_F(ShootoutTest, TheUnstartedPortraitAndSpectatingOperationsWork) {
+    hud->SetGlimmetProfilePictures();
     EXPECT_EQ(Portrait(1, 0), "profile1");
     EXPECT_EQ(Portrait(2, 1), "profile4");
+    w.Kill(player, *enemies[0]);
+    hud->SelectLiveTargetToSpectate();
+    EXPECT_EQ(Followed(), &mate->transform());
+    hud->CloseSpectateMode();
     EXPECT_EQ(Followed(), &player.transform());
 }
 
