@@ -1,5 +1,7 @@
 #include "modes/framework/ModeCombatInterface.h"
 
+#include <algorithm>
+
 #include "battle/camera/PvPCameraController.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
 #include "battle/scene/PlayerRoster.h"
@@ -97,6 +99,23 @@ PvPCharacterStateMachine* ModeCombatInterface::FirstLivingOfTeam(int team) const
     for (const auto& character : characters_)
         if (character && !character->IsDead && character->Team == team)
             return character.Get();
+    return nullptr;
+}
+
+PvPCharacterStateMachine* ModeCombatInterface::FirstLivingInSharedOrder() const {
+    auto living = [](PvPCharacterStateMachine* c) { return c && !c->IsDead; };
+    const auto* start = StartMessage();
+    if (start)
+        for (const auto& user : start->users)
+            if (auto* character = FindCharacter(user.id); living(character))
+                return character;
+    for (const auto& character : characters_) {
+        bool named = start && std::ranges::any_of(start->users, [&](const Rival& user) {
+                         return character && user.id == character->Id;
+                     });
+        if (!named && living(character.Get()))
+            return character.Get();
+    }
     return nullptr;
 }
 

@@ -84,13 +84,10 @@ void TreasureHuntCombatInterface::SetCarrierCharacter(TreasureHuntInterfaceEleme
 }
 
 void TreasureHuntCombatInterface::SetRandomCarrier() {
-    for (const auto& character : Characters()) {
-        if (character && !character->IsDead) {
-            SetCarrierCharacter(elements_.Find(character.Get()), true);
-            return;
-        }
-    }
-    engine::Log::Error("RandomSelectNotWorking");
+    if (auto* character = FirstLivingInSharedOrder())
+        SetCarrierCharacter(elements_.Find(character), true);
+    else
+        engine::Log::Error("RandomSelectNotWorking");
 }
 
 engine::Routine TreasureHuntCombatInterface::CountStars(TreasureHuntInterfaceElement* element) {

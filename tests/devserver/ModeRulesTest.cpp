@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "devserver/battle/ContagionRules.h"
+#include "devserver/battle/TreasureHuntRules.h"
 
 namespace devserver {
 namespace {
@@ -176,6 +177,27 @@ TEST_F(ModeRulesTest, TreasureCarrierEarnsAStarASecondAndLosesTheTreasureToItsKi
     EXPECT_EQ(TakeOne<Glimmets::ScoreboardCommand>(user_, "sb").tu[0].ugm, 3);
     Advance(30);
     EXPECT_EQ(EndRank(), 1);
+}
+
+TEST_F(ModeRulesTest, ACarrierDyingWithoutAKillerHandsTheTreasureToTheFirstLivingInStartOrder) {
+    std::vector<Participant> participants(3);
+    for (int i = 0; i < 3; ++i)
+        participants[i].rival.id = i + 1;
+    Outbox out;
+    std::mt19937_64 random(3);
+    RulesContext battle{participants, out, random, now_};
+    TreasureHuntRules rules(60, 5);
+    rules.Start(battle);
+    rules.OnTreasureTaken(battle, 2);
+    auto carrier = [&] { return rules.Targets().at(0).cu; };
+    for (auto [victim, killer, expected] : {std::tuple{2, 2, 1}, {1, 0, 3}, {3, 2, 2}}) {
+        Participant& dead = *battle.Find(victim);
+        dead.dead = true;
+        if (victim == 3)
+            battle.Find(2)->dead = false;  // revived meanwhile
+        rules.OnDeath(battle, dead, killer ? battle.Find(killer) : nullptr);
+        EXPECT_EQ(carrier(), expected) << victim;
+    }
 }
 
 TEST_F(ModeRulesTest, ContagionInfectsTheHealthyAndRanksTheLosingSideMinusOne) {

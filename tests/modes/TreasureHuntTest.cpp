@@ -144,6 +144,19 @@ TEST_F(TreasureHuntTest, ACarrierDyingWithoutADamageDealerHandsTheTreasureToTheF
     EXPECT_TRUE(w.log().Contains(engine::LogLevel::Error, "RandomSelectNotWorking"));
 }
 
+TEST_F(TreasureHuntTest, TheFallbackCarrierIsTheFirstLivingInTheStartMessagesOrder) {
+    // Every client's roster starts with its own player; the start message's order is shared.
+    for (int id : {3, 1, 2})
+        w.transport->start.users.push_back({.id = id});
+    Start();
+    Break(b, 1);
+    w.Kill(b, b);
+    EXPECT_EQ(Carrier(), &c);
+    EXPECT_EQ(Sent().back(), Score(3));
+    w.Kill(c, c);
+    EXPECT_EQ(Carrier(), &player);
+}
+
 TEST_F(TreasureHuntTest, ARevivedCharacterIsNeverTheCarrier) {
     Start();
     Break(b, 1);
