@@ -51,14 +51,6 @@ engine::Button& TextButton(GameObject& parent, const char* name, const HudRectDa
     return button;
 }
 
-engine::AudioSource& Sound(GameObject& parent, const char* clip, float seconds) {
-    engine::Engine::Current().Module<engine::AudioSystem>().AddClip({clip, seconds});
-    auto& source = GameObject::Create(clip, &parent).AddComponent<engine::AudioSource>();
-    source.playOnAwake = false;
-    source.SetClip(clip);
-    return source;
-}
-
 void BuildResult(GameObject& root, const EndgamePanelData& data, BattleEnd::EndgamePanel& panel) {
     auto& result = root.AddComponent<BattleEnd::EndgameResultGUI>();
     result.ResultText = &Label(Place(root, "ResultTextPlace", data.ResultText), "ResultText",

@@ -1,5 +1,7 @@
 #include "content/battle/HudBuilders.h"
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,6 +30,14 @@ engine::GameObject& Stretched(engine::GameObject& parent, const char* name) {
     rect.SetAnchorMax({1, 1});
     rect.SetSizeDelta({0, 0});
     return object;
+}
+
+engine::AudioSource& Sound(engine::GameObject& parent, const char* clip, float seconds) {
+    engine::Engine::Current().Module<engine::AudioSystem>().AddClip({clip, seconds});
+    auto& source = engine::GameObject::Create(clip, &parent).AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.SetClip(clip);
+    return source;
 }
 
 engine::Image& Picture(engine::GameObject& parent, const char* name, engine::Vector2 size) {

@@ -6,6 +6,7 @@
 
 #include "content/battle/BattleHudData.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/MathTypes.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,8 @@ engine::GameObject& Stretched(engine::GameObject& parent, const char* name);
 // An image that shows but takes no touches.
 engine::Image& Picture(engine::GameObject& parent, const char* name, engine::Vector2 size);
 engine::TextLabel& Label(engine::GameObject& parent, const char* name, engine::Vector2 size);
+// A child playing the clip (registered with its length) when told to, not on awake.
+engine::AudioSource& Sound(engine::GameObject& parent, const char* clip, float seconds);
 
 // The evolve button in its place: picture, charge overlay and countdown text.
 Hud::EvolutionButton& BuildEvolveButtonWidget(engine::GameObject& parent,

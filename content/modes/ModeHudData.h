@@ -57,13 +57,14 @@ struct LastSecondsData {
     ModeLabelData CountText;
     ModeLabelData TimeOverText;
     std::string TimeOver;
+    float GongSeconds = 2;
 
     static constexpr auto Fields() {
         using L = LastSecondsData;
-        return std::make_tuple(Json::F("CountDownBeginNumber", &L::CountDownBeginNumber),
-                               Json::F("CountText", &L::CountText),
-                               Json::F("TimeOverText", &L::TimeOverText),
-                               Json::F("TimeOver", &L::TimeOver));
+        return std::make_tuple(
+            Json::F("CountDownBeginNumber", &L::CountDownBeginNumber),
+            Json::F("CountText", &L::CountText), Json::F("TimeOverText", &L::TimeOverText),
+            Json::F("GongSeconds", &L::GongSeconds), Json::F("TimeOver", &L::TimeOver));
     }
 };
 

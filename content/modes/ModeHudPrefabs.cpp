@@ -113,6 +113,7 @@ engine::Ref<Glimmets::DuelLastSecondCountDown> LastSeconds(GameObject& root,
     timeOver.SetText(data.TimeOver);
     timeOver.gameObject().SetActive(false);
     countdown._timeOverText = &timeOver;
+    countdown._gong = &Sound(object, "DuelGong", data.GongSeconds);
     object.SetActive(false);
     return &countdown;
 }

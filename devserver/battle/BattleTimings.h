@@ -14,6 +14,9 @@ struct BattleTimings {
     double killRepeatSeconds = 1;       // reports of a death within this are the same death
     double endedRoomSeconds = 600;      // how long an ended room still answers "ri" and "g"
     double abandonedRoomSeconds = 60;   // a waiting room with no member connected is freed
+    // The round clock starts once every human has sent its first datagram (its battle began
+    // after loading and the intro), or this long after "start" for one who never sends.
+    double beginBoundSeconds = 15;
 };
 
 }  // namespace devserver

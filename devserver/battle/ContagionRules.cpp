@@ -19,7 +19,6 @@ std::vector<Glimmets::Target> ContagionRules::Start(RulesContext& battle) {
         roles_[ids[i]] = Role::Sick;
         firstSick_.push_back({ids[i], 0, false, 0});
     }
-    clock_.Start(battle.now, roundSeconds_);
     return firstSick_;
 }
 

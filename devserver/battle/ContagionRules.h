@@ -12,7 +12,7 @@ namespace devserver {
 class ContagionRules : public ModeRules {
 public:
     ContagionRules(int roundSeconds, int playersPerFirstSick)
-        : roundSeconds_(roundSeconds), playersPerFirstSick_(playersPerFirstSick) {}
+        : ModeRules(roundSeconds), playersPerFirstSick_(playersPerFirstSick) {}
 
     std::vector<Glimmets::Target> Start(RulesContext& battle) override;
     bool OnDeath(RulesContext& battle, Participant& victim, Participant* killer) override;
@@ -24,11 +24,9 @@ private:
     enum class Role { Healthy, Sick, Out };
     int Count(Role role) const;
 
-    int roundSeconds_;
     int playersPerFirstSick_;
     std::map<int, Role> roles_;
     std::vector<Glimmets::Target> firstSick_;
-    RoundClock clock_;
 };
 
 }  // namespace devserver

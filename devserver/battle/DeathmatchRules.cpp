@@ -6,11 +6,6 @@
 
 namespace devserver {
 
-std::vector<Glimmets::Target> DeathmatchRules::Start(RulesContext& battle) {
-    clock_.Start(battle.now, roundSeconds_);
-    return {};
-}
-
 bool DeathmatchRules::OnDeath(RulesContext& battle, Participant&, Participant*) {
     return std::count_if(battle.participants.begin(), battle.participants.end(),
                          [](const Participant& p) { return !p.dead; }) <= 1;

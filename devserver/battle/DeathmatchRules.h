@@ -7,17 +7,14 @@ namespace devserver {
 // Last one standing: nobody revives; the battle ends with one character left or at the time.
 class DeathmatchRules : public ModeRules {
 public:
-    explicit DeathmatchRules(int roundSeconds) : roundSeconds_(roundSeconds) {}
+    explicit DeathmatchRules(int roundSeconds) : ModeRules(roundSeconds) {}
 
-    std::vector<Glimmets::Target> Start(RulesContext& battle) override;
     bool OnDeath(RulesContext& battle, Participant& victim, Participant* killer) override;
     bool Tick(RulesContext& battle) override { return clock_.Over(battle.now); }
     // The living first, by kills; then the dead, the later death first.
     std::vector<int> Ranks(const std::vector<Participant>& participants) const override;
 
 private:
-    int roundSeconds_;
-    RoundClock clock_;
 };
 
 }  // namespace devserver

@@ -4,11 +4,6 @@
 
 namespace devserver {
 
-std::vector<Glimmets::Target> DuelRules::Start(RulesContext& battle) {
-    clock_.Start(battle.now, roundSeconds_);
-    return {};
-}
-
 bool DuelRules::OnDeath(RulesContext&, Participant&, Participant* killer) {
     return killer && killer->kills >= winKills_;
 }

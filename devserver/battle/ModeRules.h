@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -28,13 +29,29 @@ struct RulesContext {
     }
 };
 
+// The end of a timed round; never over before it starts.
+class RoundClock {
+public:
+    void Start(SteadyClock::time_point now, int seconds) {
+        endsAt_ = now + std::chrono::seconds(seconds);
+    }
+    bool Over(SteadyClock::time_point now) const { return endsAt_ && now >= *endsAt_; }
+
+private:
+    std::optional<SteadyClock::time_point> endsAt_;
+};
+
 // The battle server's side of one game mode: targets, rounds, scores, the end and the ranks.
+// The first round's clock runs from Begin, when the battle begins for the players.
 class ModeRules {
 public:
+    explicit ModeRules(int roundSeconds) : roundSeconds_(roundSeconds) {}
     virtual ~ModeRules() = default;
 
+    void Begin(SteadyClock::time_point now) { clock_.Start(now, roundSeconds_); }
+
     // Once, when the battle starts: the start message's targets.
-    virtual std::vector<Glimmets::Target> Start(RulesContext& battle) = 0;
+    virtual std::vector<Glimmets::Target> Start(RulesContext&) { return {}; }
     // A death counted once; killer is none when no participant killed. True ends the battle.
     virtual bool OnDeath(RulesContext& battle, Participant& victim, Participant* killer) = 0;
     // Time passing. True ends the battle.
@@ -53,20 +70,12 @@ public:
     virtual std::vector<int> Ranks(const std::vector<Participant>& participants) const = 0;
     // Ranks that only tell the winners (1) from the losers; otherwise they are placements.
     virtual bool WinOrLose() const { return false; }
+
+protected:
+    int roundSeconds_;
+    RoundClock clock_;
 };
 
 std::unique_ptr<ModeRules> MakeRules(const GameModeEntry& mode, int roundSeconds);
-
-// The end of a timed round.
-class RoundClock {
-public:
-    void Start(SteadyClock::time_point now, int seconds) {
-        endsAt_ = now + std::chrono::seconds(seconds);
-    }
-    bool Over(SteadyClock::time_point now) const { return now >= endsAt_; }
-
-private:
-    SteadyClock::time_point endsAt_{};
-};
 
 }  // namespace devserver

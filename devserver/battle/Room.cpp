@@ -185,9 +185,29 @@ RulesContext Room::RulesFor(BattleContext& context) {
     return {participants_, context.out, context.random, context.now};
 }
 
+void Room::Heard(int userId, BattleContext& context) {
+    if (state_ != RoomState::Running || begun_ || std::ranges::count(heard_, userId))
+        return;
+    heard_.push_back(userId);
+    const auto humans =
+        std::ranges::count_if(participants_, [](const Participant& p) { return !p.IsBot(); });
+    if (static_cast<long>(heard_.size()) >= humans)
+        Begin("every human's battle began", context);
+}
+
+void Room::Begin(const char* why, BattleContext& context) {
+    begun_ = true;
+    heard_.clear();
+    rules_->Begin(context.now);
+    context.log.info("Room {}: the round clock starts, {:.1f} s after \"start\": {}", id_,
+                     SecondsBetween(startedAt_, context.now), why);
+}
+
 void Room::Tick(BattleContext& context) {
     if (state_ != RoomState::Running)
         return;
+    if (!begun_ && SecondsBetween(startedAt_, context.now) >= context.timings.beginBoundSeconds)
+        Begin("a human sent no datagram in time", context);
     RulesContext rules = RulesFor(context);
     if (rules_->Tick(rules))
         End(context);

@@ -80,6 +80,8 @@ public:
     void SendScoreboard(int userId, BattleContext& context);
     void TreasureTaken(int userId, BattleContext& context);
     void TreasureScore(int userId, BattleContext& context);
+    // The user's first datagram of the battle arrived: its battle has begun.
+    void Heard(int userId, BattleContext& context);
     // A position datagram from the user sender.
     void OnUserInfo(int sender, const Glimmets::UserInfoCommand& info,
                     const BattleContext& context);
@@ -104,6 +106,8 @@ private:
     Member* MemberOf(int userId);
     void Start(std::vector<const Member*> humans, BattleContext& context);
     void End(BattleContext& context);
+    // The first round's clock starts.
+    void Begin(const char* why, BattleContext& context);
     Participant MakeBot(int team, int level, BattleContext& context);
     const Reward& RewardFor(int rank, const BattleContext& context) const;
     RulesContext RulesFor(BattleContext& context);
@@ -123,6 +127,8 @@ private:
     int deaths_ = 0;
     SteadyClock::time_point startedAt_{};
     SteadyClock::time_point endedAt_{};
+    bool begun_ = false;
+    std::vector<int> heard_;  // humans whose first datagram arrived before the clock started
 };
 
 }  // namespace devserver

@@ -311,6 +311,7 @@ void RoomRegistry::Bind(const Endpoint& sender, const Glimmets::UdpHello& hello,
     user.endpoint = sender;
     user.mayRebind = false;
     user.lastDatagram = context.now;
+    room->Heard(hello.u, context);
 }
 
 bool RoomRegistry::Names(const Route& route, int userId, int roomId) {

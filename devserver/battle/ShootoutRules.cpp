@@ -4,11 +4,6 @@
 
 namespace devserver {
 
-std::vector<Glimmets::Target> ShootoutRules::Start(RulesContext& battle) {
-    clock_.Start(battle.now, roundSeconds_);
-    return {};
-}
-
 bool ShootoutRules::OnDeath(RulesContext&, Participant& victim, Participant*) {
     if (victim.Team() != 1 && victim.Team() != 2)
         return false;

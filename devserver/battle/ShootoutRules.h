@@ -10,10 +10,8 @@ namespace devserver {
 // winKills, or the team with more at the time, wins.
 class ShootoutRules : public ModeRules {
 public:
-    ShootoutRules(int roundSeconds, int winKills)
-        : roundSeconds_(roundSeconds), winKills_(winKills) {}
+    ShootoutRules(int roundSeconds, int winKills) : ModeRules(roundSeconds), winKills_(winKills) {}
 
-    std::vector<Glimmets::Target> Start(RulesContext& battle) override;
     bool OnDeath(RulesContext& battle, Participant& victim, Participant* killer) override;
     bool Tick(RulesContext& battle) override { return clock_.Over(battle.now); }
     std::pair<int, int> TeamKills() const override { return {kills_[1], kills_[2]}; }
@@ -21,10 +19,8 @@ public:
     bool WinOrLose() const override { return true; }
 
 private:
-    int roundSeconds_;
     int winKills_;
     std::array<int, 3> kills_{};  // by team 1 and 2
-    RoundClock clock_;
 };
 
 }  // namespace devserver

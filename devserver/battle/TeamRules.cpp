@@ -6,11 +6,6 @@
 
 namespace devserver {
 
-std::vector<Glimmets::Target> TeamRules::Start(RulesContext& battle) {
-    clock_.Start(battle.now, roundSeconds_);
-    return {};
-}
-
 int TeamRules::Alive(const RulesContext& battle, int team) const {
     return static_cast<int>(
         std::count_if(battle.participants.begin(), battle.participants.end(),

@@ -13,12 +13,11 @@ namespace devserver {
 class TeamRules : public ModeRules {
 public:
     TeamRules(int roundSeconds, const BattleRules& rules)
-        : roundSeconds_(roundSeconds),
+        : ModeRules(roundSeconds),
           winRounds_(rules.winRounds),
           maxRounds_(rules.maxRounds),
           breakSeconds_(rules.roundBreakSeconds) {}
 
-    std::vector<Glimmets::Target> Start(RulesContext& battle) override;
     bool OnDeath(RulesContext& battle, Participant& victim, Participant* killer) override;
     bool Tick(RulesContext& battle) override;
     int Stars(const Participant& participant) const override { return wins_[participant.Team()]; }
@@ -29,7 +28,6 @@ private:
     int Alive(const RulesContext& battle, int team) const;
     bool EndRound(RulesContext& battle, int winningTeam);
 
-    int roundSeconds_;
     int winRounds_;
     int maxRounds_;
     double breakSeconds_;
@@ -37,7 +35,6 @@ private:
     int roundsPlayed_ = 0;
     bool playing_ = true;
     SteadyClock::time_point breakEndsAt_{};
-    RoundClock clock_;
 };
 
 }  // namespace devserver

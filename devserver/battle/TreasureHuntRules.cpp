@@ -12,7 +12,6 @@ constexpr double kStarSeconds = 0.9;
 
 std::vector<Glimmets::Target> TreasureHuntRules::Start(RulesContext& battle) {
     targetCase_ = std::uniform_int_distribution<int>(0, treasureCases_ - 1)(battle.random);
-    clock_.Start(battle.now, roundSeconds_);
     return Targets();
 }
 

@@ -12,7 +12,7 @@ namespace devserver {
 class TreasureHuntRules : public ModeRules {
 public:
     TreasureHuntRules(int roundSeconds, int treasureCases)
-        : roundSeconds_(roundSeconds), treasureCases_(treasureCases) {}
+        : ModeRules(roundSeconds), treasureCases_(treasureCases) {}
 
     std::vector<Glimmets::Target> Start(RulesContext& battle) override;
     bool OnDeath(RulesContext& battle, Participant& victim, Participant* killer) override;
@@ -23,13 +23,11 @@ public:
     std::vector<int> Ranks(const std::vector<Participant>& participants) const override;
 
 private:
-    int roundSeconds_;
     int treasureCases_;
     int targetCase_ = 0;
     bool taken_ = false;
     int carrier_ = 0;
     std::map<int, SteadyClock::time_point> lastStar_;
-    RoundClock clock_;
 };
 
 }  // namespace devserver

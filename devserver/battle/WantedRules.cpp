@@ -7,7 +7,7 @@
 namespace devserver {
 
 WantedRules::WantedRules(int roundSeconds, const BattleRules& rules)
-    : roundSeconds_(roundSeconds),
+    : ModeRules(roundSeconds),
       rounds_(rules.rounds),
       lowestStars_(rules.targetStars.at(0)),
       highestStars_(rules.targetStars.at(1)),
@@ -28,7 +28,6 @@ void WantedRules::DrawTargets(RulesContext& battle) {
 
 std::vector<Glimmets::Target> WantedRules::Start(RulesContext& battle) {
     DrawTargets(battle);
-    clock_.Start(battle.now, roundSeconds_);
     return targets_;
 }
 

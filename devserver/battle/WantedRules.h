@@ -21,7 +21,6 @@ public:
 private:
     void DrawTargets(RulesContext& battle);
 
-    int roundSeconds_;
     int rounds_;
     int lowestStars_;
     int highestStars_;
@@ -29,7 +28,6 @@ private:
     int roundsEnded_ = 0;
     std::vector<Glimmets::Target> targets_;
     std::set<int> diedThisRound_;
-    RoundClock clock_;
 };
 
 }  // namespace devserver

@@ -1,5 +1,6 @@
 #include "modes/duel/DuelLastSecondCountDown.h"
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -36,6 +37,8 @@ void DuelLastSecondCountDown::ReduceTime() {
         label.transform().SetLocalScale(engine::Vector3(0.0f));
         engine::Tweens::Scale(label.transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
     }
+    engine::Log::Info("Last seconds over: \"" + (_timeOverText ? _timeOverText->text() : "") +
+                      "\" shown" + (_gong && _gong->isPlaying() ? ", gong played" : ""));
 }
 
 void DuelLastSecondCountDown::CountDownDone() {

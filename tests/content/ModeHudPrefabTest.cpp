@@ -59,6 +59,19 @@ TEST_F(ModeHudPrefabTest, EveryModeHudIsBuiltInactiveWithItsEditorValues) {
     EXPECT_EQ(last->CountDownBeginNumber, data->Duel.LastSeconds.CountDownBeginNumber);
     EXPECT_FALSE(last->gameObject().activeSelf());
 
+    // Shown, the count runs down from its begin number and ends with the gong and the text.
+    duel.gameObject().SetActive(true);
+    last->gameObject().SetActive(true);
+    world.Step(data->Duel.LastSeconds.CountDownBeginNumber - 0.5);
+    EXPECT_FALSE(last->_timeOverText->gameObject().activeSelf());
+    world.Step(1);
+    EXPECT_TRUE(last->_timeOverText->gameObject().activeSelf());
+    EXPECT_EQ(last->_timeOverText->text(), "TIME OVER");
+    ASSERT_TRUE(last->_gong);
+    EXPECT_TRUE(last->_gong->isPlaying());
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Info,
+                                     "Last seconds over: \"TIME OVER\" shown, gong played"));
+
     auto& deathmatch = Make<PvP::UI::DeathmatchCombatInterface>("DeathmatchCombatInterface");
     EXPECT_TRUE(FeedConnected(deathmatch._killInfoPanelController));
     EXPECT_TRUE(deathmatch._playerInterfaceElement && deathmatch._remainingCharacterCountText);

@@ -33,6 +33,7 @@ protected:
           store_(content_, 7, std::chrono::hours(1)),
           rooms_(store_, content_, 8, *log_) {
         rooms_.Timings().fillSeconds = 1;
+        rooms_.Timings().beginBoundSeconds = 0;  // the round clock runs from "start"
     }
 
     static int Mode(Glimmets::GameModeType mode) { return static_cast<int>(mode); }

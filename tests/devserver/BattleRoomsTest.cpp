@@ -100,6 +100,42 @@ TEST_F(BattleRoomsTest, AbandonedWaitingRoomsAreFreed) {
     EXPECT_FALSE(rooms_.RoomOf(bob));
 }
 
+// The clients' round clocks start after loading and the intro, when they send their first
+// datagrams; the server's starts then too, so both ends of a timed round agree.
+TEST_F(BattleRoomsTest, TheRoundClockStartsWhenEveryHumansBattleBegins) {
+    rooms_.Timings().beginBoundSeconds = 15;
+    rooms_.Timings().roundSeconds = 5;
+    int ann = NewUser("ann"), bob = NewUser("bob");
+    int room = StartBattle(GameModeType::Duel, {ann, bob});
+    auto hello = [&](int user, unsigned short port) {
+        Route(Address(port), Glimmets::Datagrams::Encode(Glimmets::UdpHello{user, room}));
+    };
+    Advance(6);
+    hello(ann, 5001);
+    Advance(4);
+    EXPECT_TRUE(Take(ann, "eg").empty()) << "bob's battle has not begun";
+    hello(bob, 5002);
+    hello(bob, 5002);
+    Advance(4.9);
+    EXPECT_TRUE(Take(ann, "eg").empty());
+    Advance(0.2);
+    EXPECT_EQ(Take(ann, "eg").size(), 1u);
+    EXPECT_TRUE(
+        Logged("the round clock starts, 10.0 s after \"start\": every human's battle began"));
+
+    int carl = NewUser("carl"), dan = NewUser("dan");
+    room = StartBattle(GameModeType::Duel, {carl, dan});
+    hello(carl, 5003);
+    Advance(14.8);
+    EXPECT_TRUE(Take(carl, "eg").empty()) << "dan never sent a datagram";
+    Advance(0.3);
+    Advance(4.8);
+    EXPECT_TRUE(Take(carl, "eg").empty());
+    Advance(0.2);
+    EXPECT_EQ(Take(carl, "eg").size(), 1u);
+    EXPECT_TRUE(Logged("a human sent no datagram in time"));
+}
+
 TEST_F(BattleRoomsTest, AStartWaitsForEveryConnectedMemberToBeReady) {
     int ann = NewUser("ann"), bob = NewUser("bob");
     int room = rooms_.AssignRoom(ann, Mode(GameModeType::Wanted), std::nullopt);

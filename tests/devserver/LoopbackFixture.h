@@ -51,6 +51,7 @@ protected:
         settings.httpPort = settings.tcpPort = settings.udpPort = 0;
         settings.seed = 11;
         settings.timings.fillSeconds = 0.2;
+        settings.timings.beginBoundSeconds = 0;
         settings.timings.roundSeconds = 30;
         settings.faults = faults;
         settings.keepAliveInterval = keepAliveInterval;

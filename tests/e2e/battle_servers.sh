@@ -43,11 +43,13 @@ start_devserver() {
   udp=$(sed -E 's/.*udp=([0-9]+).*/\1/' <<<"$line")
 }
 
-# start_client DATA CONTENT [MODE]: a client playing the mode (Duel unless given) from its first
-# profile; adds it to clients.
+# start_client DATA CONTENT [MODE [OPTIONS...]]: a client playing the mode (Duel unless given)
+# from its first profile, with any further client options; adds it to clients.
 start_client() {
-  "$build/app/glimmets" --headless --run-seconds 120 --data-dir "$1" --content-dir "$2" \
-    --backend-url "http://127.0.0.1:$http" --udp-port "$udp" --play "${3:-Duel}" > "$1.out" 2>&1 &
+  local folder=$1 content=$2 mode=${3:-Duel}
+  shift $(($# < 3 ? $# : 3))
+  "$build/app/glimmets" --headless --run-seconds 120 --data-dir "$folder" --content-dir "$content" \
+    --backend-url "http://127.0.0.1:$http" --udp-port "$udp" --play "$mode" "$@" > "$folder.out" 2>&1 &
   clients+=($!)
 }
 
