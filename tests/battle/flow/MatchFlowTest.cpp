@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/PvPCountdownController.h"
+#include "engine/camera/Camera.h"
 #include "foundation/prefs/PrefDataUtility.h"
 #include "online/protocol/Json.h"
 #include "tests/battle/support/SceneWorld.h"
@@ -26,9 +27,10 @@ public:
 
 class FakeLastSeconds : public DuelLastSecondCountDown {};
 
-// A connected Duel of the local player (1) against bot 2, running.
+// A connected Duel of the local player (1) against bot 2, running, on a map with a death zone.
 struct Duel {
     explicit Duel(GameModeType mode = GameModeType::Duel) {
+        w.map->DeathZone = &w.world.Create("death zone");
         EXPECT_TRUE(w.Connect());
         SceneWorld::SelectMode(mode);
         w.Start(SceneWorld::MakeStart(1, {{1}, {2, 0, true}}));
@@ -51,6 +53,10 @@ TEST(MatchFlowTest, OnlyTheFirstGainMessageEndsTheBattleAndTheEndFollowsASecondL
         w.flow->EndgamePanel = &panel;
         auto& canvas = w.world.Create("canvas");
         w.ui->MainCanvas = &canvas;
+        auto& modeCanvas = w.world.Create("mode canvas");
+        w.ui->InterfaceCanvas = &modeCanvas;
+        auto& camera = w.world.Create("battle camera").AddComponent<engine::Camera>();
+        w.cameras->MainCamera = &camera;
         w.Player()->CombatController->KillCount = 2;
         const int matches = PrefCacheSystem::PrefDataUtility::TotalMatchNumber();
         w.freezes.clear();
@@ -71,6 +77,8 @@ TEST(MatchFlowTest, OnlyTheFirstGainMessageEndsTheBattleAndTheEndFollowsASecondL
         EXPECT_EQ(panel.rank, c.rank) << "the first gain message";
         EXPECT_TRUE(panelObject.activeSelf());
         EXPECT_FALSE(canvas.activeSelf());
+        EXPECT_FALSE(modeCanvas.activeSelf());
+        EXPECT_FALSE(camera.gameObject().activeSelf());
         EXPECT_EQ(w.flow->IsWon(), c.won);
         EXPECT_FALSE(w.sync->IsCheckClaimControlRunning());
     }
@@ -103,11 +111,18 @@ TEST(MatchFlowTest, TheModesThatReviveBringTheDeadBackAtTheirTeamsSpawnPoints) {
         SCOPED_TRACE(static_cast<int>(mode));
         Duel battle(mode);
         SceneWorld& w = battle.w;
+        const bool zoneOff = mode == GameModeType::Wanted || mode == GameModeType::TreasureHunt;
+        EXPECT_EQ(w.map->DeathZone->activeSelf(), !zoneOff) << "switched off at battle start";
+        std::vector<PvPCharacterStateMachine*> revived;
+        w.locator->Get<GlimmetReviveEvent>()->Subscribe(
+            [&](PvPCharacterStateMachine* c) { revived.push_back(c); });
         auto* bot = w.Character(2);
         bot->transform().SetPosition({7, 3, 7});
         bot->InstantKill();
         w.Step(w.revive->_reviveTime + 0.1);
         EXPECT_EQ(bot->IsDead, !revives);
+        EXPECT_EQ(revived, revives ? std::vector<PvPCharacterStateMachine*>{bot}
+                                   : std::vector<PvPCharacterStateMachine*>{});
         if (revives) {
             const engine::Vector3 at = bot->transform().position();
             EXPECT_EQ(at.y, 0);
