@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "battle/sync/PingMonitor.h"
 #include "online/protocol/Json.h"
 #include "tests/battle/support/SceneWorld.h"
@@ -215,7 +217,52 @@ TEST(SyncTest, TheReconnectReplyRestoresDeathsHealthAndFarPositionsThenUnfreezes
     EXPECT_EQ(w.Count("Teleport to new location"), 1);
 }
 
+// Duel, Wanted, Treasure hunt and Team restore their own state from the reply; Contagion and
+// Shootout have nothing to restore.
+TEST(SyncTest, TheReconnectReplyRestoresTheRulesOfTheModesThatHaveAState) {
+    const std::pair<GameModeType, engine::Ref<IModeRules> PvPModeController::*> modes[] = {
+        {GameModeType::Duel, &PvPModeController::DuelCombatInterface},
+        {GameModeType::Wanted, &PvPModeController::WantedCombatInterface},
+        {GameModeType::TreasureHunt, &PvPModeController::TreasureHuntCombatInterface},
+        {GameModeType::Team, &PvPModeController::TeamCombatInterface},
+        {GameModeType::Contagion, &PvPModeController::ContagionCombatInterface},
+        {GameModeType::Shootout, &PvPModeController::ShootoutCombatInterface},
+    };
+    for (const auto& [mode, selected] : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        RunningBattle battle(1);
+        SceneWorld& w = battle.w;
+        std::map<GameModeType, FakeModeRules*> rules;
+        for (const auto& [each, field] : modes)
+            w.flow->*field = rules[each] = &w.world.Create("rules").AddComponent<FakeModeRules>();
+        SceneWorld::SelectMode(mode);
+        RoomInfoCommand info;
+        info.host = 1;
+        info.info.emplace();
+        w.DeliverMessage(Json::Serialize(info));
+        w.world.Frame();
+        const bool restores = mode != GameModeType::Contagion && mode != GameModeType::Shootout;
+        for (const auto& [each, fake] : rules)
+            EXPECT_EQ(fake->restoredHosts.size(), each == mode && restores ? 1u : 0u)
+                << static_cast<int>(each);
+    }
+}
+
 // A reconnect reply that comes after the gain message leaves the ended battle frozen.
+TEST(SyncTest, TheEndOfTheGameResetsEveryCharactersRage) {
+    RunningBattle battle(1);
+    SceneWorld& w = battle.w;
+    for (int id : {1, 2, 3}) {
+        auto* rage = w.Character(id)->RageController.get();
+        ASSERT_NE(rage, nullptr);
+        rage->Rage = 3000;
+    }
+    w.DeliverMessage(R"({"c":"eg"})");
+    w.world.Frame();
+    for (int id : {1, 2, 3})
+        EXPECT_EQ(w.Character(id)->RageController->Rage, 0) << id;
+}
+
 TEST(SyncTest, AReconnectReplyAfterTheBattleEndedDoesNotUnfreezeIt) {
     RunningBattle battle(1);
     SceneWorld& w = battle.w;
