@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/characters/buffs/CharacterDebuffs.h"
+#include "battle/characters/buffs/PvpCharacterBuffController.h"
+#include "battle/characters/rage/PvpCharacterRageController.h"
+
 #include "battle/characters/health/PvPCharacterHealthController.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -110,6 +114,23 @@ TEST_F(TeamTest, ARoundWonFreezesThenPutsEveryoneOnTheirSpawnPointsAndUnfreezes)
     EXPECT_EQ(freezes, std::vector<bool>{true});
     w.Step(1.5);
     EXPECT_EQ(freezes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TeamTest, TheNextRoundStartsTheLivingWithFullHealthNoRageAndNoDebuffs) {
+    // The local player, whose health this client reports, is wounded, raging and slowed.
+    auto* health = player.HealthController();
+    health->UpdateHealth(health->StartingHealth / 3, false, false);
+    ASSERT_TRUE(player.RageController && player.BuffController);
+    player.RageController->Rage = 3000;
+    auto& buffs = *player.BuffController;
+    buffs.AddSlowDownDeBuff(std::make_shared<Buffs::SlowDownDeBuff>(nullptr, player, 0.5f, 30));
+    w.Kill(*mates[0], *enemies[0]);
+    w.Deliver(NewRound(1, 0));
+    w.Step(2.1);
+    w.battle.EchoHealth();  // the battle server relays the starting health sent
+    EXPECT_FLOAT_EQ(health->GetHealth(), health->StartingHealth);
+    EXPECT_EQ(player.RageController->Rage, 0);
+    EXPECT_TRUE(buffs.SlowDownDeBuffs.empty());
 }
 
 TEST(TeamMatchTest, TheDecidingRoundShowsTheMatchPopupsAndStaysFrozen) {

@@ -147,7 +147,7 @@ TEST_F(TreasureHuntTest, ACarrierDyingWithoutADamageDealerHandsTheTreasureToTheF
 TEST_F(TreasureHuntTest, TheFallbackCarrierIsTheFirstLivingInTheStartMessagesOrder) {
     // Every client's roster starts with its own player; the start message's order is shared.
     for (int id : {3, 1, 2})
-        w.transport->start.users.push_back({.id = id});
+        w.transport->start.users.emplace_back().id = id;
     Start();
     Break(b, 1);
     w.Kill(b, b);
