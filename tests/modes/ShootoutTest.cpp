@@ -20,12 +20,13 @@ std::string Kill(int victim, int killer, int team1, int team2) {
     return Json::Serialize(kc);
 }
 
-// The local player (1) and 2 in team 1, 3 and 4 in team 2; the host is someone else.
-class ShootoutTest : public ::testing::Test {
-protected:
-    ShootoutTest() {
-        mate = &w.Character(2, 1);
-        enemies = {&w.Character(3, 2), &w.Character(4, 2)};
+// The local player (1) and 2 in team `playerTeam`, 3 and 4 in the other; the host is someone
+// else.
+struct ShootoutBattle {
+    explicit ShootoutBattle(int playerTeam = 1) : player(w.Player(playerTeam)) {
+        const int other = playerTeam == 1 ? 2 : 1;
+        mate = &w.Character(2, playerTeam);
+        enemies = {&w.Character(3, other), &w.Character(4, other)};
         w.battle.roster->HostUserId = 3;
         hud = &w.MakeHud<ShootoutCombatInterface>();
         hud->_killInfoPanelController = feed = &w.Widget<FakeKillFeed>("feed");
@@ -74,7 +75,7 @@ protected:
     }
 
     ModesWorld w;
-    PvPPlayerStateMachine& player = w.Player(1);
+    PvPPlayerStateMachine& player;
     TestCharacter* mate = nullptr;
     std::vector<TestCharacter*> enemies;
     ShootoutCombatInterface* hud = nullptr;
@@ -82,6 +83,20 @@ protected:
     Glimmets::DuelLastSecondCountDown* last = nullptr;
     std::vector<bool> freezes;
 };
+
+class ShootoutTest : public ::testing::Test, public ShootoutBattle {};
+
+TEST(ShootoutTeamTwoTest, APlayerInTeamTwoSeesItsOwnTeamsTotalAsItsOwn) {
+    ShootoutBattle b(2);
+    b.KilledBy(*b.enemies[0], b.player, 3, 7);
+    EXPECT_EQ(b.Own(), "7");
+    EXPECT_EQ(b.Other(), "3");
+    EXPECT_FALSE(b.hud->_roundWonPopUp->activeSelf());
+    b.KilledBy(*b.enemies[1], b.player, 3, 15);
+    EXPECT_TRUE(b.hud->_roundWonPopUp->activeSelf());
+    EXPECT_FALSE(b.hud->_roundLosePopUp->activeSelf());
+    EXPECT_EQ(b.freezes, std::vector<bool>{true});
+}
 
 TEST_F(ShootoutTest, KillMessagesShowBothTeamsTotals) {
     KilledBy(*enemies[0], player, 7, 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/SpriteRegistry.h"
+
 #include <thread>
 
 #include "battle/characters/combat/PvPCharacterCombatController.h"
@@ -56,6 +58,17 @@ struct WantedBattle {
         hud->Indicators._indicatorsRenderer = w.indicators;
         hud->arrowTextureType1 = "arrow1";
         hud->arrowTextureType2 = "arrow2";
+        for (const char* sprite : {"round on", "round off"})
+            engine::SpriteRegistry::current().Register(sprite);
+        hud->_activeSprite = "round on";
+        hud->_deactiveSprite = "round off";
+    }
+    // Each round's icon: on for the rounds begun, off for those to come.
+    std::string RoundIcons() const {
+        std::string icons;
+        for (const auto& icon : hud->_roundIndexImage)
+            icons += icon->sprite() == "round on" ? '+' : icon->sprite() == "round off" ? '-' : '?';
+        return icons;
     }
     void Start(std::vector<Target> targets, int roundTime = 20) {
         w.transport->start.targets = std::move(targets);
@@ -135,8 +148,10 @@ TEST_F(WantedTest, ATargetDeathWithoutADamageDealerCreditsNobody) {
 
 TEST_F(WantedTest, ATargetMessageEndsTheRoundWithSurvivalStarsAndSetsTheNextTargets) {
     Start(Targets({{2, 2}, {3, 5}}));
+    EXPECT_EQ(RoundIcons(), "+---");
     w.Kill(b, other);
     w.Deliver(TargetMessage(Targets({{4, 3}, {1, 4}})));
+    EXPECT_EQ(RoundIcons(), "+---") << "the next round's icon comes with the round panel";
     EXPECT_EQ(Element(a).StarCount, 3);
     EXPECT_EQ(Element(b).StarCount, 0);
     EXPECT_EQ(Element(other).StarCount, 5);
@@ -152,6 +167,10 @@ TEST_F(WantedTest, ATargetMessageEndsTheRoundWithSurvivalStarsAndSetsTheNextTarg
     EXPECT_EQ(Board(hud->modePlayerScoreItem), "YOUR SCORE 0");
     EXPECT_EQ(Board(hud->modeBestScoreItem), "BEST SCORE 5");
     EXPECT_TRUE(w.log().Contains("SOCKET (target): "));
+    w.Step(2.1);
+    EXPECT_EQ(RoundIcons(), "++--");
+    EXPECT_TRUE(hud->_roundPanel->activeSelf());
+    EXPECT_FALSE(hud->_targetsPanel->activeSelf());
 
     for (int round = 2; round <= 4; ++round) {
         EXPECT_NE(hud->_nextRoundText->text(), "Game End");
