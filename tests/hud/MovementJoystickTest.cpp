@@ -63,6 +63,17 @@ TEST(MovementJoystickTest, FixedRingStaysInPlaceAndMeasuresFromItsCentre) {
     EXPECT_EQ(stick.Stick.background->anchoredPosition(), engine::Vector2(0, 0));
 }
 
+// On a canvas at scale 2 a ring of radius 100 units is 200 pixels across the screen's touches.
+TEST(MovementJoystickTest, AStickOnAScaledCanvasMeasuresInCanvasUnits) {
+    HudWorld hud(2);
+    const engine::Vector2 centre{-300, -100};
+    auto& stick = hud.AddMoveStick(JoystickType::Fixed, centre);
+    hud.Down(centre);
+    hud.Move(centre + engine::Vector2(0, -kMoveRadius / 4));
+    EXPECT_FLOAT_EQ(stick.Vertical(), -0.25f);
+    EXPECT_EQ(stick.Stick.handle->anchoredPosition(), engine::Vector2(0, -kMoveRadius / 4));
+}
+
 TEST(MovementJoystickTest, DragsInsideTheDeadZoneReadZero) {
     HudWorld hud;
     auto& stick = hud.AddMoveStick(JoystickType::Floating);

@@ -12,10 +12,6 @@
 namespace Glimmets::Hud::testing {
 namespace {
 
-engine::Vector2 Screen(engine::Vector2 canvasPoint) {
-    return canvasPoint + engine::Vector2(960, 540);
-}
-
 engine::RectTransform& AddRect(const std::string& name, engine::GameObject& parent,
                                engine::Vector2 centre, engine::Vector2 size) {
     auto& object = engine::GameObject::Create(name, &parent);
@@ -35,7 +31,8 @@ engine::Image& AddPicture(const std::string& name, engine::GameObject& parent,
 
 }  // namespace
 
-HudWorld::HudWorld() : input(world.engine().Module<engine::InputSystem>()) {
+HudWorld::HudWorld(float canvasScale)
+    : input(world.engine().Module<engine::InputSystem>()), canvasScale_(canvasScale) {
     for (const char* sprite :
          {"skill", "skill_disabled", "killer", "killer_dead", "victim", "victim_dead"})
         engine::SpriteRegistry::current().Register(sprite);
@@ -59,7 +56,7 @@ HudWorld::HudWorld() : input(world.engine().Module<engine::InputSystem>()) {
         roster.InstantiatedPlayer = &machine;
 
         canvasObject = &world.Create("Canvas");
-        canvasObject->AddComponent<engine::Canvas>();
+        canvasObject->AddComponent<engine::Canvas>().SetScaleFactor(canvasScale);
         ui = &canvasObject->AddComponent<PvP::PvPUIController>();
         service = &world.Create("service").AddComponent<PvP::PvPControllerService>();
         service->CombatController = &roster;
@@ -137,6 +134,10 @@ EvolutionButton& HudWorld::AddEvolveButton(engine::Vector2 centre) {
     }
     world.Frame();
     return *button;
+}
+
+engine::Vector2 HudWorld::Screen(engine::Vector2 canvasPoint) const {
+    return canvasPoint * canvasScale_ + engine::Vector2(960, 540);
 }
 
 void HudWorld::Down(engine::Vector2 at, int finger) {

@@ -23,14 +23,14 @@ namespace Glimmets::Hud::testing {
 
 // The battle scene as the HUD sees it: the locator with the freeze and move events, the battle
 // service with a local player whose skill controller allows skills, a 1920 x 1080 overlay canvas
-// at scale 1 (canvas units are pixels, its origin the screen centre) and the HUD root on it.
-// Widgets are added where a test needs them; touches are given in canvas points.
+// at the given scale (1: canvas units are pixels; its origin is the screen centre) and the HUD
+// root on it. Widgets are added where a test needs them; touches are given in canvas points.
 class HudWorld {
 public:
     // Sticks: a 400 x 400 touch area with a ring of radius 100 and an 80 x 80 knob.
     static constexpr float kRadius = 100;
 
-    HudWorld();
+    explicit HudWorld(float canvasScale = 1);
 
     VariableJoystick& AddMoveStick(JoystickType type, engine::Vector2 centre = {-600, -200});
     FixedJoystick& AddFixedStick(engine::Vector2 centre = {-600, -200});
@@ -59,6 +59,9 @@ public:
 private:
     template <class Stick>
     Stick& AddStick(const std::string& name, engine::Vector2 centre);
+    engine::Vector2 Screen(engine::Vector2 canvasPoint) const;
+
+    float canvasScale_;
 };
 
 }  // namespace Glimmets::Hud::testing
