@@ -2,6 +2,7 @@
 
 #include "devserver/battle/ContagionRules.h"
 #include "devserver/battle/TreasureHuntRules.h"
+#include "devserver/battle/WantedRules.h"
 
 namespace devserver {
 namespace {
@@ -101,6 +102,30 @@ TEST_F(ModeRulesTest, WantedRoundsAwardTargetStarsAndEndAfterTheLastRound) {
         EXPECT_EQ(next.targets.size(), 2u);
     }
     EndRank();
+}
+
+TEST_F(ModeRulesTest, AWantedTargetThatSurvivesItsRoundEarnsTheSurvivalStars) {
+    std::vector<Participant> participants(4);
+    for (int i = 0; i < 4; ++i)
+        participants[i].rival.id = i + 1;
+    Outbox out;
+    std::mt19937_64 random(3);
+    RulesContext battle{participants, out, random, now_};
+    const BattleRules& rules = content_.Mode(8)->battle;
+    WantedRules wanted(10, rules);
+    auto targets = wanted.Start(battle);
+    ASSERT_EQ(targets.size(), 2u);
+    wanted.Begin(now_);
+    Participant& survivor = *battle.Find(targets[0].id);
+    Participant& dead = *battle.Find(targets[1].id);
+    wanted.OnDeath(battle, dead, nullptr);
+    battle.now = now_ + std::chrono::seconds(9);
+    EXPECT_FALSE(wanted.Tick(battle));
+    EXPECT_EQ(survivor.stars, 0) << "the round is not over";
+    battle.now = now_ + std::chrono::seconds(10);
+    EXPECT_FALSE(wanted.Tick(battle));
+    EXPECT_EQ(survivor.stars, rules.survivalStars);
+    EXPECT_EQ(dead.stars, 0);
 }
 
 TEST_F(ModeRulesTest, TeamRoundsEndWhenATeamIsDownAndTheBattleAtTwoWins) {
