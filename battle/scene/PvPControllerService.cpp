@@ -1,5 +1,6 @@
 #include "battle/scene/PvPControllerService.h"
 
+#include "battle/flow/PvPModeController.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPMapCreator.h"
 #include "engine/Engine.h"
@@ -22,6 +23,11 @@ constexpr int kSequenceCapacity = 125;
 PvPControllerService* PvPControllerService::Current() {
     auto* locator = ServiceLocator::Instance();
     return locator ? locator->Get<PvPControllerService>() : nullptr;
+}
+
+bool PvPControllerService::BattleHasEnded() {
+    auto* service = Current();
+    return service && service->PvPModeController && service->PvPModeController->HasEnded();
 }
 
 void PvPControllerService::Init() {

@@ -54,6 +54,8 @@ public:
 
     // The running battle scene's service, or null.
     static PvPControllerService* Current();
+    // Whether the running battle has had its gain message: it is over, whatever still plays.
+    static bool BattleHasEnded();
 
     // SetBattleLog, then ProcessStartCommand.
     void Init() override;

@@ -553,8 +553,7 @@ void PvpSocketController::OnRoomInfo(const RoomInfoCommand& roomInfo) {
         return;
     LogLocalPosition("Reconnected Position = ");
     // Only a battle still running is unfrozen: after the gain message it stays frozen.
-    auto* service = Service();
-    if (service && service->PvPModeController && service->PvPModeController->HasEnded())
+    if (PvPControllerService::BattleHasEnded())
         return;
     engine::Log::Info("Starting infoSender");
     FireFreeze(false);

@@ -74,7 +74,8 @@ void PvPCharacterCombatController::ReleaseUnechoedHit() {
 void PvPCharacterCombatController::TryTakeDamage(float damage,
                                                  engine::Ref<PvPCharacterStateMachine> dealer) {
     auto* owner = CharacterStateMachine.Get();
-    if (!owner || owner->IsDead)
+    // Damage still landing in the final freeze (a burn, a poison) kills nobody.
+    if (!owner || owner->IsDead || PvPControllerService::BattleHasEnded())
         return;
     const bool gates = owner->IsOwnedLocally();
     if (gates && IsTakingDamage) {

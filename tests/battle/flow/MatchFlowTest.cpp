@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/characters/buffs/CharacterDebuffs.h"
+#include "battle/characters/buffs/PvpCharacterBuffController.h"
+#include "battle/characters/combat/PvPCharacterCombatController.h"
 #include "battle/flow/PvPCountdownController.h"
 #include "engine/camera/Camera.h"
 #include "foundation/prefs/PrefDataUtility.h"
@@ -82,6 +85,20 @@ TEST(MatchFlowTest, OnlyTheFirstGainMessageEndsTheBattleAndTheEndFollowsASecondL
         EXPECT_EQ(w.flow->IsWon(), c.won);
         EXPECT_FALSE(w.sync->IsCheckClaimControlRunning());
     }
+}
+
+TEST(MatchFlowTest, DamageOverTimeLandingAfterTheGainMessageHurtsNobody) {
+    Duel duel;
+    SceneWorld& w = duel.w;
+    auto* player = w.Player();
+    player->BuffController->AddContinuousDamageDeBuff(
+        std::make_shared<Buffs::BurnDamageDeBuff>(5, nullptr, *player, 3));
+    w.Step(1.1);
+    const float before = player->CombatController->DamageTaken;
+    EXPECT_GT(before, 0);
+    w.DeliverMessage(R"({"c":"gainV2","ur":2})");
+    w.Step(2.5);
+    EXPECT_EQ(player->CombatController->DamageTaken, before);
 }
 
 TEST(MatchFlowTest, WantedRecordsTheStarsAndWhetherNobodyHadAsMany) {
