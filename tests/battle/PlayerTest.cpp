@@ -67,6 +67,18 @@ TEST_F(PlayerTest, ASpeedBuffAddsToTheBaseSpeedAndTheCreatureTurnsTowardsItsPath
     EXPECT_TRUE(player.GlimmetController->AnimationController->IsMoving());
 }
 
+TEST_F(PlayerTest, MovingDuringASkillUseThatAllowsItWalksWithoutTurning) {
+    battle.StartBattle();
+    const auto facing = player.transform().rotation();
+    player.OnSkillUse(SkillType::Primary);
+    player.CombatController->MovementActiveOnSkillUse = true;
+    battle.stick->horizontal = 1;
+    battle.world.Step(0.5);
+    EXPECT_NEAR(player.transform().position().x, 1, 0.05f);
+    EXPECT_TRUE(player.GlimmetController->AnimationController->IsMoving()) << "not sliding idle";
+    EXPECT_EQ(player.transform().rotation(), facing);
+}
+
 TEST_F(PlayerTest, AStepOffTheGroundPlaneIsUndoneInTheSameFrame) {
     battle.StartBattle();
     battle.world.Frame();

@@ -72,8 +72,9 @@ void PvPPlayerBaseState::FreeRoam(float deltaTime, bool rotate) {
             auto& t = StateMachine.transform();
             t.SetRotation(engine::Quat::Slerp(t.rotation(), engine::Quat::LookRotation(direction),
                                               std::min(damping * deltaTime, 1.0f)));
-            SetAnimation(direction);
         }
+        // Walking during a skill use that allows it walks too, only without turning.
+        SetAnimation(direction);
         return;
     }
     Idle();
