@@ -131,6 +131,35 @@ TEST_F(PlayerTest, ASecondStunExtendsTheStunAndAStunMakesTheSkillsUnavailable) {
     EXPECT_TRUE(skill.available);
 }
 
+// An evolve tap during a stun, or an evolution ending inside one, leaves the player stunned.
+TEST_F(PlayerTest, AnEvolutionStartingOrEndingInAStunKeepsThePlayerStunned) {
+    using Step = void (*)(PvPPlayerStateMachine&);
+    const std::pair<Step, Step> cases[] = {
+        {[](PvPPlayerStateMachine& p) { p.LockMovementWithStun(2); },
+         [](PvPPlayerStateMachine& p) { p.OnEvolutionUse(); }},
+        {[](PvPPlayerStateMachine& p) { p.OnEvolutionUse(); },
+         [](PvPPlayerStateMachine& p) {
+             p.LockMovementWithStun(2);
+             p.OnEvolutionUseComplete();
+         }},
+    };
+    battle.StartBattle();
+    for (const auto& [first, then] : cases) {
+        first(player);
+        then(player);
+        EXPECT_TRUE(In<PvPPlayerStunState>());
+        auto& skill = static_cast<FakeSkill&>(*player.GlimmetController->Skills[0]);
+        EXPECT_FALSE(skill.available);
+        const engine::Vector3 at = player.transform().position();
+        battle.stick->horizontal = 1;
+        battle.world.Step(0.5);
+        EXPECT_EQ(player.transform().position(), at) << "a stunned player does not move";
+        battle.world.Step(1.6);
+        EXPECT_TRUE(In<PvPPlayerFreeRoamState>()) << "the stun's own end frees it";
+        battle.stick->horizontal = 0;
+    }
+}
+
 TEST_F(PlayerTest, EndingsNeverTakeADeadPlayerOutOfItsDeadState) {
     using Ending = void (*)(PvPPlayerStateMachine&);
     const Ending endings[] = {

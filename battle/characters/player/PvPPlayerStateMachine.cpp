@@ -78,6 +78,11 @@ void PvPPlayerStateMachine::ReturnToRoam() {
             SwitchState(std::make_unique<PvPPlayerFrozenState>(*this));
         return;
     }
+    if (IsStunned) {
+        if (!dynamic_cast<PvPPlayerStunState*>(CurrentState()))
+            SwitchState(std::make_unique<PvPPlayerStunState>(*this));
+        return;
+    }
     SwitchState(std::make_unique<PvPPlayerFreeRoamState>(*this));
 }
 
@@ -128,6 +133,11 @@ void PvPPlayerStateMachine::OnEvolutionUse() {
     }
     if (IsFrozen())
         return;
+    if (IsStunned) {
+        // The stun holds: its state shows the new form's skills unavailable too.
+        SwitchState(std::make_unique<PvPPlayerStunState>(*this));
+        return;
+    }
     SwitchState(std::make_unique<PvPPlayerEvolutionState>(*this));
 }
 
