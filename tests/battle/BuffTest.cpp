@@ -136,7 +136,8 @@ TEST_F(BuffTest, AStunsEntryLeavesWhenTheStunEndsAndTheEffectShownFollowsWhatRem
     bot->UnLockMovementWithStun();
     battle.world.Frame();
     ASSERT_EQ(buffs->ContinuousDamagesDeBuffs.size(), 1u);
-    EXPECT_EQ(buffs->ContinuousDamagesDeBuffs[0]->ContinuousDamageType, ContinuousDamageTypes::Burn);
+    EXPECT_EQ(buffs->ContinuousDamagesDeBuffs[0]->ContinuousDamageType,
+              ContinuousDamageTypes::Burn);
     EXPECT_EQ(ShownEffect(), "burn");
     EXPECT_FALSE(bot->IsStunned);
 }

@@ -30,7 +30,8 @@ protected:
     BattleWorld battle;
 };
 
-TEST_F(CharacterRootTest, SetStatsReadsEveryValueOfTheLevelIntoHealthSpeedAndEverySkillOfEveryForm) {
+TEST_F(CharacterRootTest,
+       SetStatsReadsEveryValueOfTheLevelIntoHealthSpeedAndEverySkillOfEveryForm) {
     auto& player = battle.MakePlayer({1, 0, 250, 600, 1.0f});
     auto& health = *player.HealthController();
     EXPECT_FLOAT_EQ(health.MaxHealth, 250);
@@ -154,8 +155,8 @@ TEST_F(CharacterCasesTest, DeathmatchDeathsDropHalfTheCollectedPickUpsAtLeastOne
         int collected;
         std::size_t drops;
     };
-    for (const Case& c : {Case{GameModeType::Deathmatch, 0, 1}, Case{GameModeType::Deathmatch, 7, 3},
-                          Case{GameModeType::Duel, 7, 0}}) {
+    for (const Case& c : {Case{GameModeType::Deathmatch, 0, 1},
+                          Case{GameModeType::Deathmatch, 7, 3}, Case{GameModeType::Duel, 7, 0}}) {
         BattleWorld world;
         SelectMode(c.mode);
         world.MakePlayer();
@@ -212,12 +213,13 @@ TEST_F(CharacterRootTest, TheDeathZoneHurtsEveryTeamWhileOutsideAndOneTimerRunsA
 }
 
 TEST_F(CharacterRootTest, DeathParticleCopiesAreDestroyedOnceTheyHavePlayed) {
-    auto particle = std::make_shared<engine::Prefab>(engine::Prefab{"Death", [](engine::GameObject& root) {
-        auto& p = root.AddComponent<engine::ParticleSystem>();
-        p.SetLoop(false);
-        p.SetDuration(1);
-        p.SetStartLifetime(0.5f);
-    }});
+    auto particle = std::make_shared<engine::Prefab>(
+        engine::Prefab{"Death", [](engine::GameObject& root) {
+                           auto& p = root.AddComponent<engine::ParticleSystem>();
+                           p.SetLoop(false);
+                           p.SetDuration(1);
+                           p.SetStartLifetime(0.5f);
+                       }});
     battle.MakePlayer();
     auto& bot = battle.MakeCharacter({2, 0}, Types::localAI);
     bot.EnemyDeathParticle = particle;

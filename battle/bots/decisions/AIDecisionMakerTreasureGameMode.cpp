@@ -38,9 +38,17 @@ PvPCharacterStateMachine* AIDecisionMakerTreasureGameMode::FindCarrier(bool with
 }
 
 void AIDecisionMakerTreasureGameMode::ResumeEvents() {
-    // Carrier changes while it was not listening: the marked carrier is the carrier.
+    // What changed while it was not listening: the marked carrier is the carrier, and a case
+    // that broke meanwhile is no longer worth shooting at.
     if (auto* carrier = FindCarrier(true))
         _wantedEnemy = carrier;
+    if (auto* focused = _breakableTreasureCase.Get(); focused && focused->IsBroken()) {
+        if (auto* box = dynamic_cast<BreakableTreasureCase*>(focused); box && box->IsTarget)
+            _targetCaseBroken = true;
+        _breakableTreasureCase.Reset();
+        _focusedTreasureCaseTransform.Reset();
+        _isFocusedToTreasureCase = false;
+    }
     SubscribeEvents();
 }
 

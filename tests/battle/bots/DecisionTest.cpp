@@ -335,6 +335,30 @@ TEST_F(TreasureListenerTest, TheTreasureBrainHearsItsEventsAgainAfterAFreezeAndL
     EXPECT_EQ(breakEvent->ListenerCount(), 0u);
 }
 
+// The case it was shooting at breaks while its decisions are stopped: it looks elsewhere.
+TEST_F(TreasureListenerTest, ACaseBrokenWhileTheBrainWasStoppedIsNoLongerItsAim) {
+    world.battle.StartBattle();
+    Hold(bot);
+    world.battle.world.Step(3.1);
+    for (int i = 0; i < 3; ++i)
+        world.SkillOf(bot, i).Ready();
+    bot.DecisionMaker->MakeDecision();
+    ASSERT_EQ(BotWorld::State(bot), "Skill-2") << "shooting at the case";
+    world.SkillOf(bot, 1).Complete();
+
+    world.battle.freeze->Fire(true);
+    auto* breakable = dynamic_cast<BreakableObject*>(world.map->BreakableMapObjectList.at(0).Get());
+    ASSERT_NE(breakable, nullptr);
+    breakable->TakeDamage(1000, nullptr);
+    ASSERT_TRUE(breakable->IsBroken());
+    world.battle.freeze->Fire(false);
+    Hold(bot);
+    for (int i = 0; i < 3; ++i)
+        world.SkillOf(bot, i).Ready();
+    bot.DecisionMaker->MakeDecision();
+    EXPECT_EQ(BotWorld::State(bot), "Roam TH");
+}
+
 TEST_F(TreasureListenerTest, ABrainDestroyedBeforeItStartedGoesQuietly) {
     engine::DestroyImmediate(&bot.gameObject());
     world.battle.world.Step(1);
