@@ -8,6 +8,8 @@
 #include "battle/interfaces/PvPUIController.h"
 #include "battle/scene/PvPCombatController.h"
 #include "battle/scene/PvPControllerService.h"
+#include "battle/sync/PvpSocketController.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "foundation/services/ServiceLocator.h"
@@ -43,7 +45,13 @@ bool PvPGlimmetReviveController::IsLocalPlayer(const PvPCharacterStateMachine& c
 
 bool PvPGlimmetReviveController::IsHeldByItsOwner(const PvPCharacterStateMachine& character) {
     const auto* combat = character.CombatController.Get();
-    return !character.IsOwnedLocally() && combat && combat->OwnerReportsDead;
+    if (character.IsOwnedLocally() || !combat || !combat->OwnerReportsDead)
+        return false;
+    // An owner silent as long as the host waits before handing a rival to its bots holds
+    // nothing: the character revives on its timer and the bots take it over.
+    const auto heard = combat->RivalLastMessageReceivedTime;
+    return heard && engine::CurrentClock().SteadyMilliseconds() - *heard <
+                        PvpSocketController::kRivalSilenceMs;
 }
 
 void PvPGlimmetReviveController::OnGlimmetDead(GlimmetDeathInfo info) {

@@ -44,7 +44,8 @@ private:
     void ReviveGlimmet(PvPCharacterStateMachine& character);
     bool IsLocalPlayer(const PvPCharacterStateMachine& character) const;
     // A character owned elsewhere revives once its owner no longer reports it dead: a client
-    // that saw the death first must not bring it back while the owner still has it dead.
+    // that saw the death first must not bring it back while the owner still has it dead. An
+    // owner fallen silent holds it no longer.
     static bool IsHeldByItsOwner(const PvPCharacterStateMachine& character);
 
     bool _isInitialized = false;

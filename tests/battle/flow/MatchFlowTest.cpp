@@ -201,6 +201,33 @@ TEST(MatchFlowTest, ARivalSeenDeadBeforeItsOwnerSawItRevivesOnlyWhenItsOwnerSays
     ASSERT_TRUE(w.Until([&] { return !rival->IsDead; }));
 }
 
+// Its owner reported it dead and then fell silent (its client was killed): it revives once the
+// silence is as long as the host's wait before a hand-over, and the next grant gives it to the
+// host's bot.
+TEST(MatchFlowTest, ADeadRivalWhoseOwnerFellSilentRevivesAndGoesToTheHostsBot) {
+    SceneWorld w;
+    ASSERT_TRUE(w.Connect());
+    SceneWorld::SelectMode(GameModeType::Duel);
+    w.Start(SceneWorld::MakeStart(1, {{1}, {2}}));
+    auto* rival = w.Character(2);
+    UserInfoCommand info;
+    info.u = 2;
+    info.r = 9;
+    info.rw = 1;
+    info.dead = true;
+    rival->InstantKill();
+    w.DeliverDatagram(Datagrams::Encode(info));
+    ASSERT_TRUE(w.Until([&] { return w.Combat(2)->userInfos.size() == 1; }));
+    const double silence = PvpSocketController::kRivalSilenceMs / 1000.0;
+    w.Step(silence - 0.2);
+    EXPECT_TRUE(rival->IsDead) << "its owner was heard within the wait";
+    w.Step(0.3);
+    EXPECT_FALSE(rival->IsDead);
+    w.DeliverMessage(R"({"c":"cc","u":2})");
+    ASSERT_TRUE(w.Until(
+        [&] { return rival->PlayerType == PvPCharacterStateMachine::PlayerTypes::localAI; }));
+}
+
 TEST(MatchFlowTest, TheRoundTimerHandsOverToTheLastSecondsAtTwenty) {
     engine::testing::TestWorld world;
     auto& object = world.Create("countdown");
