@@ -1,23 +1,15 @@
 #include "lobby/trophy_road/TrophyUnlockPanel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/math/Quaternions.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/utilities/StringExtensions.h"
 
 namespace Glimmets::PvPBase::TrophyRoad {
 namespace {
 
 constexpr float kButtonShowTime = 0.3f;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -29,7 +21,8 @@ void TrophyUnlockPanel::Init(const TrophyUnlockPanelItem& panelItem, bool revers
     model.transform().SetLocalScale(engine::Vector3(1.0f));
     _instantiatedModel = model;
     if (_nameText)
-        _nameText->SetText(engine::TextLabel::Escape(Upper(panelItem.Name)));
+        _nameText->SetText(
+            engine::TextLabel::Escape(StringExtensions::ToUpperWithCultureEnUS(panelItem.Name)));
     if (_descriptionText)
         _descriptionText->SetText(engine::TextLabel::Escape(panelItem.Description));
     gameObject().SetActive(true);

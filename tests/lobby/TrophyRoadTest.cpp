@@ -44,7 +44,7 @@ TEST(TrophyRoadTest, TrophyCodesAreReadTolerantly) {
 json Trophy(int id, int fame, int type = 4, const std::string& code = "") {
     return {{"id", id},
             {"code", code.empty() ? "c" + std::to_string(id) : code},
-            {"name", "Trophy " + std::to_string(id)},
+            {"name", "Trophée " + std::to_string(id)},  // upper-cased beyond ASCII
             {"description", "About " + std::to_string(id)},
             {"type", type},
             {"requiredFame", fame}};
@@ -231,7 +231,7 @@ TEST(TrophyRoadTest, ACoinClaimShowsThePanelWhichClosesOnlyAfterTheProfileWithTh
     EXPECT_TRUE(testing::Active(f.lobby, "TrophyUnlockCanvas"));
     EXPECT_FALSE(testing::Active(f.lobby, "TrophyRoad"));
     EXPECT_EQ(testing::LiveCamera(f.lobby), CameraType::UnlockPanel);
-    EXPECT_EQ(f.Label("TrophyUnlockName"), "TROPHY 1");
+    EXPECT_EQ(f.Label("TrophyUnlockName"), "TROPHÉE 1");
     EXPECT_FALSE(f.Continue().Click() && !testing::Active(f.lobby, "TrophyUnlockCanvas"));
     EXPECT_EQ(f.Coins(), "500");
 
@@ -299,15 +299,15 @@ const KindCase kKinds[] = {
      "A quick fox with a taste for fire: barrels, fireworks and whirling flames."},
     {2, "1-5", "Bubo", "BUBO LEVEL 5",
      "An owl of the frozen north that rains crystal arrows on its foes and dives from the sky."},
-    {3, "unknown", "", "TROPHY 1", "About 1"},
-    {5, "7", "7", "TROPHY 1",
+    {3, "unknown", "", "TROPHÉE 1", "About 1"},
+    {5, "7", "7", "TROPHÉE 1",
      "Everyone for themselves: score the most eliminations before time runs out."},
     {8, "daily", "daily", "DAILY QUESTS", "Complete to gain rewards"},
     {9, "weekly", "weekly", "WEEKLY QUESTS", "Complete to gain rewards"},
     {10, "season", "season", "SPECIAL QUESTS", "Complete to gain rewards"},
-    {12, "dna", "dna", "TROPHY 1", "About 1"},
-    {13, "coin", "coin", "TROPHY 1", "About 1"},
-    {14, "gem", "gem", "TROPHY 1", "About 1"},
+    {12, "dna", "dna", "TROPHÉE 1", "About 1"},
+    {13, "coin", "coin", "TROPHÉE 1", "About 1"},
+    {14, "gem", "gem", "TROPHÉE 1", "About 1"},
 };
 
 std::string PlacedModel(const engine::GameObject* model) {
