@@ -46,17 +46,20 @@ GameObject* RootNamed(engine::Scene& scene, const char* name) {
     return nullptr;
 }
 
-// The bot template with a self-play agent deciding every decisionPeriod fixed steps.
-engine::Prefab LearningBotTemplate(int decisionPeriod) {
+// The bot template with a self-play agent deciding every decisionPeriod fixed steps, its
+// episodes interrupted after episodeSeconds.
+engine::Prefab LearningBotTemplate(int decisionPeriod, float episodeSeconds) {
     auto bot = Catalogue().Load(kBotTemplate);
     if (!bot || !bot->prefab) {
         engine::Log::Error("No bot template for the learning bot");
         return {};
     }
     auto botPrefab = bot->prefab;
-    return {kLearningBotTemplate, [botPrefab, decisionPeriod](GameObject& root) {
+    return {kLearningBotTemplate, [botPrefab, decisionPeriod, episodeSeconds](GameObject& root) {
                 botPrefab->build(root);
-                root.AddComponent<PvP::SelfPlayAgent>().DecisionPeriod = decisionPeriod;
+                auto& agent = root.AddComponent<PvP::SelfPlayAgent>();
+                agent.DecisionPeriod = decisionPeriod;
+                agent._episodeSeconds = episodeSeconds;
             }};
 }
 
@@ -124,7 +127,7 @@ void BuildTestScene(engine::Scene& scene) {
     // Characters are spawned by the test controller: no start message is set up.
     service->MapCreator = nullptr;
     auto& roster = *service->CombatController;
-    roster.LearningAgentTemplate = LearningBotTemplate(data.DecisionPeriod);
+    roster.LearningAgentTemplate = LearningBotTemplate(data.DecisionPeriod, data.EpisodeSeconds);
 
     GameObject& object = scene.CreateGameObject("TestSceneSettings");
     auto& settings = object.AddComponent<PvP::TestSceneSettings>();

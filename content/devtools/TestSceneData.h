@@ -11,6 +11,7 @@ struct TestSceneData {
     std::string ResultsPath = "../MLResults.txt";
     int SortingOrder = 20;
     int DecisionPeriod = 5;
+    float EpisodeSeconds = 120;  // the Duel's round time: an episode lasts at most one round
     float SocketDropSeconds = 3;
     float TimeScale = 1;
 
@@ -19,6 +20,7 @@ struct TestSceneData {
         return std::make_tuple(Json::F("ResultsPath", &T::ResultsPath),
                                Json::F("SortingOrder", &T::SortingOrder),
                                Json::F("DecisionPeriod", &T::DecisionPeriod),
+                               Json::F("EpisodeSeconds", &T::EpisodeSeconds),
                                Json::F("SocketDropSeconds", &T::SocketDropSeconds),
                                Json::F("TimeScale", &T::TimeScale));
     }

@@ -19,6 +19,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "online/data/PvpPersistentSceneData.h"
 
@@ -125,6 +126,8 @@ void SelfPlayAgent::OnEpisodeBegin() {
     SetAgent(ml, true);
     SetAgent(ai, true);
     _endEpisode = false;
+    _timedOut = false;
+    _episodeStartedAt = engine::Time::time();
     _lastDirections = {};
     _lastMLHP = ml->GetHealthPercent();
     _lastAIHP = ai ? ai->GetHealthPercent() : 0;
@@ -150,6 +153,9 @@ void SelfPlayAgent::CollectObservations(VectorSensor& sensor) {
     for (const auto& direction : _lastDirections)
         sensor.AddObservation(direction);
     GiveRewards();
+    if (!_endEpisode && _episodeSeconds > 0 &&
+        engine::Time::time() - _episodeStartedAt >= _episodeSeconds)
+        _endEpisode = _timedOut = true;
 }
 
 void SelfPlayAgent::GiveRewards() {
@@ -207,7 +213,7 @@ void SelfPlayAgent::CountResult(bool learnerWon) {
 
 void SelfPlayAgent::OnActionReceived(const ActionBuffers& actions) {
     if (_endEpisode) {
-        const bool scored = GetCumulativeReward() != 0;
+        const bool scored = !_timedOut && GetCumulativeReward() != 0;
         if (scored)
             EndEpisode();
         else

@@ -36,6 +36,10 @@ public:
     float _lastAIHP = 0;
     bool _mlAlive = false;
     bool _aiAlive = false;
+    // Editor: the mode's round time; an episode in which nobody died by then is interrupted.
+    float _episodeSeconds = 0;  // 0: no time limit
+    float _episodeStartedAt = 0;
+    bool _timedOut = false;
 
     // Binds the two bots of the test scene's roster; called right after the spawn.
     void Init(TestSceneSettings& testScene);

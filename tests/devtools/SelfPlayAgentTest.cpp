@@ -125,6 +125,23 @@ TEST_F(SelfPlayAgentTest, AnEpisodeClosesAsInterruptedOnlyWithNoReward) {
     EXPECT_FALSE(old) << "the test scene spawned a fresh pair";
 }
 
+TEST_F(SelfPlayAgentTest, AnEpisodeInWhichNobodyDiesEndsInterruptedAtTheRoundTime) {
+    EXPECT_GT(agent->_episodeSeconds, 0) << "from the test scene's data";
+    agent->_episodeSeconds = 1;
+    agent->OnEpisodeBegin();
+    agent->AddReward(0.5f);
+    world.Step(0.9);
+    agent->RequestDecision();
+    EXPECT_EQ(agent->CompletedEpisodes(), 0);
+    world.Step(0.2);
+    agent->RequestDecision();
+    EXPECT_EQ(agent->CompletedEpisodes(), 1);
+    EXPECT_EQ(agent->LastEpisodeEnd(), Agent::EpisodeEnd::Interrupted) << "however rewarded";
+    const engine::Ref<SelfPlayAgent> old = agent;
+    world.Step(0.2);
+    EXPECT_FALSE(old) << "the test scene spawned a fresh pair";
+}
+
 TEST_F(SelfPlayAgentTest, AnEpisodeBeginSwapsTheStartPointsAndRestoresHealth) {
     const auto mlStart = agent->_mlSpawnPos;
     const auto aiStart = agent->_aiSpawnPos;
