@@ -123,7 +123,12 @@ for mode in "${modes[@]}"; do
       fi
       ;;
     Contagion)
-      expect Contagion "Contagion: user [0-9]+ came back sick" "no character came back sick"
+      # The one way to an end without a comeback: the first sick dies before it infects anyone,
+      # which ends the battle at its first death (the sick side is out).
+      deaths=$(grep -cE "reported the death of user [0-9]+, killer" "$data/Contagion/devserver.log" || true)
+      if [ "$deaths" -ne 1 ]; then
+        expect Contagion "Contagion: user [0-9]+ came back sick" "no character came back sick"
+      fi
       ;;
   esac
 done
