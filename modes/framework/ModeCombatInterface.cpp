@@ -1,7 +1,5 @@
 #include "modes/framework/ModeCombatInterface.h"
 
-#include <algorithm>
-
 #include "battle/camera/PvPCameraController.h"
 #include "battle/characters/PvPCharacterStateMachine.h"
 #include "battle/scene/PlayerRoster.h"
@@ -104,18 +102,15 @@ PvPCharacterStateMachine* ModeCombatInterface::FirstLivingOfTeam(int team) const
 
 PvPCharacterStateMachine* ModeCombatInterface::FirstLivingInSharedOrder() const {
     auto living = [](PvPCharacterStateMachine* c) { return c && !c->IsDead; };
-    const auto* start = StartMessage();
-    if (start)
+    if (const auto* start = StartMessage(); start && !start->users.empty()) {
         for (const auto& user : start->users)
             if (auto* character = FindCharacter(user.id); living(character))
                 return character;
-    for (const auto& character : characters_) {
-        bool named = start && std::ranges::any_of(start->users, [&](const Rival& user) {
-                         return character && user.id == character->Id;
-                     });
-        if (!named && living(character.Get()))
-            return character.Get();
+        return nullptr;
     }
+    for (const auto& character : characters_)
+        if (living(character.Get()))
+            return character.Get();
     return nullptr;
 }
 

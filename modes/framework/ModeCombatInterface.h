@@ -109,8 +109,8 @@ protected:
     PvPCharacterStateMachine* FindCharacter(int id) const;
     // The first living character of the team in roster order (a spectator's choice), or null.
     PvPCharacterStateMachine* FirstLivingOfTeam(int team) const;
-    // The first living character in the order every client shares: the start message's users,
-    // then any character it does not name in roster order; null when all are dead.
+    // The first living character in the order every client shares, the start message's users
+    // (roster order without a start message); null when all are dead.
     PvPCharacterStateMachine* FirstLivingInSharedOrder() const;
     // The selected virtual camera follows the character.
     void FollowWithCamera(PvPCharacterStateMachine& character) const;
